@@ -1,0 +1,41 @@
+#pragma once
+// The layer's exceptions. Each kind carries a message for the user; none of them ever
+// crosses into the Qt event loop (every entry from Qt catches and reports them).
+
+#include <stdexcept>
+#include <string>
+
+namespace ui {
+
+class Exception : public std::runtime_error {
+public:
+    explicit Exception(const std::string& message) : std::runtime_error(message) {}
+    std::string Message() const { return what(); }
+};
+
+// A stored form that cannot be read: the message names the file, the line and the fault.
+class EReadError : public Exception {
+    using Exception::Exception;
+};
+// A picture whose data cannot be decoded.
+class EInvalidGraphic : public Exception {
+    using Exception::Exception;
+};
+// A resource that the program does not hold.
+class EResNotFound : public Exception {
+    using Exception::Exception;
+};
+// An operation that the current state of a component does not allow.
+class EInvalidOperation : public Exception {
+    using Exception::Exception;
+};
+// A component name that is not valid or already taken within its owner.
+class EComponentError : public Exception {
+    using Exception::Exception;
+};
+// An index outside a list.
+class EListError : public Exception {
+    using Exception::Exception;
+};
+
+} // namespace ui

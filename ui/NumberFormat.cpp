@@ -1,0 +1,114 @@
+#include "ui/NumberFormat.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace ui {
+
+namespace {
+
+char SeparatorOverride = '\0';
+
+// The exact decimal digits of |value| and the position of the decimal point among them.
+struct Decimal {
+    std::string Digits; // no leading zeros, except "0"
+    int PointAt = 0;    // digits before the point
+};
+
+Decimal ExactDecimal(double value) {
+    // Every double is a finite binary fraction, so 1100 decimals print it exactly.
+    char buffer[1500];
+    std::snprintf(buffer, sizeof buffer, "%.1100f", std::fabs(value));
+    std::string text = buffer;
+    const auto dot = text.find('.');
+    Decimal d{text.substr(0, dot) + text.substr(dot + 1), static_cast<int>(dot)};
+    while (d.Digits.size() > 1 && d.Digits.front() == '0' && d.PointAt > 0) {
+        d.Digits.erase(0, 1);
+        --d.PointAt;
+    }
+    return d;
+}
+
+// Rounds half up, keeping `keep` digits from the left (keep may be 0 or negative).
+void RoundAt(Decimal& d, int keep) {
+    if (keep >= static_cast<int>(d.Digits.size()))
+        return;
+    if (keep < 0) {
+        d.Digits = "0";
+        return;
+    }
+    const bool up = d.Digits[static_cast<size_t>(keep)] >= '5';
+    d.Digits.resize(static_cast<size_t>(keep));
+    for (int i = keep - 1; up && i >= -1; --i) {
+        if (i < 0) {
+            d.Digits.insert(d.Digits.begin(), '1');
+            ++d.PointAt;
+            break;
+        }
+        char& c = d.Digits[static_cast<size_t>(i)];
+        if (c == '9') {
+            c = '0';
+        } else {
+            ++c;
+            break;
+        }
+    }
+    if (d.Digits.empty())
+        d.Digits = "0";
+}
+
+} // namespace
+
+std::string IntToStr(int64_t value) { return std::to_string(value); }
+
+std::string IntToHex(int64_t value, int digits) {
+    uint64_t bits = value < 0 ? static_cast<uint32_t>(value) : static_cast<uint64_t>(value);
+    std::string text;
+    do {
+        text.insert(text.begin(), "0123456789ABCDEF"[bits & 0xF]);
+        bits >>= 4;
+    } while (bits != 0);
+    if (static_cast<int>(text.size()) < digits)
+        text.insert(0, static_cast<size_t>(digits) - text.size(), '0');
+    return text;
+}
+
+std::string FloatToStrFixed(double value, int precision, int digits) {
+    if (!std::isfinite(value))
+        return std::isnan(value) ? "NAN" : (value > 0 ? "INF" : "-INF");
+    Decimal d = ExactDecimal(value);
+    // The first significant digit decides where precision digits end.
+    const auto firstNonZero = d.Digits.find_first_not_of('0');
+    if (firstNonZero != std::string::npos) {
+        const int significantEnd = static_cast<int>(firstNonZero) + precision;
+        RoundAt(d, std::min(significantEnd, d.PointAt + digits));
+    }
+    // Pad to exactly `digits` decimals.
+    const int decimals = static_cast<int>(d.Digits.size()) - d.PointAt;
+    if (decimals < digits)
+        d.Digits.append(static_cast<size_t>(digits - decimals), '0');
+    std::string whole = d.PointAt > 0 ? d.Digits.substr(0, static_cast<size_t>(d.PointAt)) : "0";
+    std::string fraction = d.PointAt >= 0 ? d.Digits.substr(static_cast<size_t>(d.PointAt))
+                                          : std::string(static_cast<size_t>(-d.PointAt), '0') + d.Digits;
+    fraction.resize(static_cast<size_t>(digits), '0');
+    while (whole.size() > 1 && whole.front() == '0')
+        whole.erase(0, 1);
+    const bool zero = whole == "0" && fraction.find_first_not_of('0') == std::string::npos;
+    std::string text = (value < 0 && !zero ? "-" : "") + whole;
+    if (digits > 0)
+        text += DecimalSeparator() + fraction;
+    return text;
+}
+
+char DecimalSeparator() {
+    if (SeparatorOverride)
+        return SeparatorOverride;
+    const QString point = QLocale::system().decimalPoint();
+    return point.size() == 1 && point[0].unicode() < 128 ? static_cast<char>(point[0].unicode()) : '.';
+}
+
+void SetDecimalSeparator(char separator) { SeparatorOverride = separator; }
+
+} // namespace ui

@@ -1,0 +1,7 @@
+#include "ui/Registration.h"
+
+namespace ui {
+
+void RegisterStandardControls() {}
+
+} // namespace ui

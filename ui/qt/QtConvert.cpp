@@ -1,0 +1,19 @@
+#include "ui/qt/QtConvert.h"
+
+#include <cstdlib>
+
+namespace ui::qt {
+
+QFont ToQFont(const TFont& font) {
+    QFont f(ToQString(font.Name()));
+    // A negative height is the character height, which is what a pixel size measures.
+    f.setPixelSize(std::max(1, std::abs(font.Height())));
+    f.setBold(font.Style().Contains(TFontStyle::fsBold));
+    f.setItalic(font.Style().Contains(TFontStyle::fsItalic));
+    f.setUnderline(font.Style().Contains(TFontStyle::fsUnderline));
+    f.setStrikeOut(font.Style().Contains(TFontStyle::fsStrikeOut));
+    f.setStyleStrategy(QFont::NoAntialias);
+    return f;
+}
+
+} // namespace ui::qt

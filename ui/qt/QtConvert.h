@@ -1,0 +1,34 @@
+#pragma once
+// Conversions between the layer's types and Qt's. Internal to the layer.
+
+#include "ui/Colors.h"
+#include "ui/GraphicsObjects.h"
+#include "ui/Types.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <string>
+
+namespace ui::qt {
+
+inline QString ToQString(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+inline std::string FromQString(const QString& s) { return s.toStdString(); }
+
+inline QColor ToQColor(TColor color) {
+    const TColor c = ColorToRGB(color);
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+inline uint32_t ToRgb32(TColor color) {
+    const TColor c = ColorToRGB(color);
+    return 0xFF000000u | (uint32_t(GetRValue(c)) << 16) | (uint32_t(GetGValue(c)) << 8) | GetBValue(c);
+}
+inline TColor FromRgb32(uint32_t p) { return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF); }
+
+inline QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
+inline TRect FromQRect(const QRect& r) { return Bounds(r.x(), r.y(), r.width(), r.height()); }
+
+QFont ToQFont(const TFont& font);
+
+} // namespace ui::qt

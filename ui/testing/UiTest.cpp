@@ -1,0 +1,153 @@
+#include "ui/testing/UiTest.h"
+
+#include "ui/Exception.h"
+#include "ui/Form.h"
+#include "ui/WinControl.h"
+#include "ui/qt/QtConvert.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+namespace ui::testing {
+
+namespace {
+
+// The window that receives input for the control, and the point there.
+QWidget* WindowAt(TControl* control, TPoint p, QPoint& at) {
+    TWinControl* win = dynamic_cast<TWinControl*>(control);
+    if (!win) {
+        win = control->Parent();
+        p = {p.X + control->Left(), p.Y + control->Top()};
+    }
+    at = QPoint(p.X, p.Y);
+    return win ? win->ClientWidget() : nullptr;
+}
+
+QAction* FindAction(const QList<QAction*>& actions, const std::string& caption) {
+    for (QAction* a : actions)
+        if (a->text() == qt::ToQString(caption))
+            return a;
+    return nullptr;
+}
+
+QMenuBar* MenuBarOf(TCustomForm* form) { return form->Widget()->findChild<QMenuBar*>(); }
+
+} // namespace
+
+void ProcessEvents() {
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+}
+
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+void ShowAndWait(TCustomForm* form) {
+    form->Show();
+    (void)QTest::qWaitForWindowExposed(form->Widget());
+    ProcessEvents();
+}
+
+void Click(TControl* control, TPoint p) {
+    QPoint at;
+    if (QWidget* w = WindowAt(control, p, at))
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
+    ProcessEvents();
+}
+
+void Click(TControl* control) { Click(control, {control->Width() / 2, control->Height() / 2}); }
+
+void DoubleClick(TControl* control, TPoint p) {
+    QPoint at;
+    if (QWidget* w = WindowAt(control, p, at))
+        QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, at);
+    ProcessEvents();
+}
+
+void MoveMouse(TControl* control, TPoint p) {
+    QPoint at;
+    if (QWidget* w = WindowAt(control, p, at))
+        QTest::mouseMove(w, at);
+    ProcessEvents();
+}
+
+void PressKey(TWinControl* control, const std::string& key) {
+    const QKeySequence seq(qt::ToQString(key));
+    const auto combined = seq[0];
+    QTest::keyClick(control->Widget(), combined.key(), combined.keyboardModifiers());
+    ProcessEvents();
+}
+
+void TypeText(TWinControl* control, const std::string& text) {
+    QTest::keyClicks(control->Widget(), qt::ToQString(text));
+    ProcessEvents();
+}
+
+std::unique_ptr<TBitmap> Grab(TWinControl* control) {
+    auto bitmap = std::make_unique<TBitmap>();
+    bitmap->SetImage(control->ClientWidget()->grab().toImage());
+    return bitmap;
+}
+
+TColor PixelAt(const TBitmap& bitmap, int x, int y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(bitmap.ScanLine(y));
+    return qt::FromRgb32(row[x]);
+}
+
+std::vector<std::string> MenuBarCaptions(TCustomForm* form) {
+    std::vector<std::string> captions;
+    if (QMenuBar* bar = MenuBarOf(form))
+        for (QAction* a : bar->actions())
+            captions.push_back(qt::FromQString(a->text()));
+    return captions;
+}
+
+std::vector<std::string> MenuCaptions(TCustomForm* form, int index) {
+    std::vector<std::string> captions;
+    QMenuBar* bar = MenuBarOf(form);
+    if (!bar || index < 0 || index >= bar->actions().size() || !bar->actions()[index]->menu())
+        return captions;
+    for (QAction* a : bar->actions()[index]->menu()->actions())
+        captions.push_back(qt::FromQString(a->text()));
+    return captions;
+}
+
+void TriggerMenu(TCustomForm* form, const std::vector<std::string>& path) {
+    QMenuBar* bar = MenuBarOf(form);
+    QList<QAction*> actions = bar ? bar->actions() : QList<QAction*>{};
+    QAction* action = nullptr;
+    for (const auto& caption : path) {
+        action = FindAction(actions, caption);
+        if (!action)
+            throw Exception("No menu entry " + caption);
+        if (action->menu())
+            actions = action->menu()->actions();
+    }
+    if (action)
+        action->trigger();
+    ProcessEvents();
+}
+
+TMessageBoxRecorder::TMessageBoxRecorder() {
+    Application->SetMessageBoxFunction([this](const std::string& text, const std::string& caption, int flags) {
+        Boxes.push_back({text, caption, flags});
+        return Answer;
+    });
+}
+
+TMessageBoxRecorder::~TMessageBoxRecorder() { Application->SetMessageBoxFunction(nullptr); }
+
+} // namespace ui::testing

@@ -1,0 +1,62 @@
+#pragma once
+// Test support: drives the real widgets through Qt's test input functions, waits for
+// conditions, reads back what is on screen, and answers message boxes. Tests above the
+// layer use it without seeing Qt.
+
+#include "ui/Application.h"
+#include "ui/Bitmap.h"
+#include "ui/Control.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ui {
+class TCustomForm;
+class TWinControl;
+}
+
+namespace ui::testing {
+
+void ProcessEvents();
+// Handles events until condition holds or timeoutMs passes; returns the condition.
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
+// Shows the form and waits until its window is exposed.
+void ShowAndWait(TCustomForm* form);
+
+// Mouse input at p in the control's client coordinates, sent to the window beneath it.
+void Click(TControl* control, TPoint p);
+void Click(TControl* control); // at its centre
+void DoubleClick(TControl* control, TPoint p);
+void MoveMouse(TControl* control, TPoint p);
+// A key press and release on the control's window (Qt key codes are not exposed: names
+// such as "Return", "Right", "PgUp", "Home", "A").
+void PressKey(TWinControl* control, const std::string& key);
+void TypeText(TWinControl* control, const std::string& text);
+
+// What the window of the control shows now, as Qt paints it.
+std::unique_ptr<TBitmap> Grab(TWinControl* control);
+TColor PixelAt(const TBitmap& bitmap, int x, int y);
+
+// The captions of the menu bar, and of the entries of its menu at index.
+std::vector<std::string> MenuBarCaptions(TCustomForm* form);
+std::vector<std::string> MenuCaptions(TCustomForm* form, int index);
+// Triggers the menu bar entry path[0] > path[1] > ... as the user would pick it.
+void TriggerMenu(TCustomForm* form, const std::vector<std::string>& path);
+
+// Records every message box and answers it with Answer (IDOK by default).
+class TMessageBoxRecorder {
+public:
+    struct Box {
+        std::string Text;
+        std::string Caption;
+        int Flags;
+    };
+    TMessageBoxRecorder();
+    ~TMessageBoxRecorder();
+    std::vector<Box> Boxes;
+    int Answer = IDOK;
+};
+
+} // namespace ui::testing
