@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hwlink {
+
+// What the stand-in simulates, taken from its environment when the library is loaded:
+//
+// HWLINK_SIM_CARDS  The cards in library order, as a comma-separated list of PCI device identifiers of
+//                   1 to 4 hexadecimal digits each, without prefix, in either case ("1234,7E21"). Spaces
+//                   and tabs around an item are ignored. Unset: one MX-4820. Empty or blank: no card.
+//                   At most MaxCards cards. A malformed list is reported in one line on standard error,
+//                   and then no card is served.
+// HWLINK_SIM_TRACE  The file to which CallTrace appends a line for every call, failed calls too: the
+//                   export's name and its value arguments. Pointer arguments and the reserved arguments
+//                   of QueryCardInfo are left out ("QueryCardInfo 0", "RelInPortB 0 16"). Unset or empty:
+//                   no trace.
+class SimConfig {
+public:
+    static constexpr std::size_t MaxCards = 32;
+
+    static SimConfig FromEnvironment();
+
+    const std::vector<uint32_t>& DeviceIds() const { return FDeviceIds; }
+    const std::string& TracePath() const { return FTracePath; }
+
+private:
+    static std::vector<uint32_t> ReadCardList(const char* text);
+    static std::vector<uint32_t> ParseCardList(std::string_view text);
+    static void Reject(const std::string& problem);
+
+    std::vector<uint32_t> FDeviceIds;
+    std::string FTracePath;
+};
+
+} // namespace hwlink

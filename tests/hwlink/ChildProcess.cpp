@@ -1,0 +1,93 @@
+#include "ChildProcess.h"
+
+#include <array>
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <stdexcept>
+#include <string_view>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+std::vector<std::string> ChildEnvironment(const std::vector<std::string>& variables) {
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string_view text = *entry;
+        if (!text.starts_with("HWLINK_SIM_")) {
+            environment.emplace_back(text);
+        }
+    }
+    environment.insert(environment.end(), variables.begin(), variables.end());
+    return environment;
+}
+
+// Reads both pipes to their ends together, so that neither child stream can fill up and stall it.
+void Drain(std::array<int, 2> fds, std::array<std::string*, 2> into) {
+    std::array<pollfd, 2> polls{pollfd{fds[0], POLLIN, 0}, pollfd{fds[1], POLLIN, 0}};
+    while (polls[0].fd >= 0 || polls[1].fd >= 0) {
+        if (::poll(polls.data(), polls.size(), -1) < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw std::runtime_error("cannot wait for the output of a child process");
+        }
+        for (std::size_t i = 0; i < polls.size(); ++i) {
+            if (polls[i].fd < 0 || polls[i].revents == 0) {
+                continue;
+            }
+            char buffer[4096];
+            const ssize_t count = ::read(polls[i].fd, buffer, sizeof buffer);
+            if (count > 0) {
+                into[i]->append(buffer, static_cast<std::size_t>(count));
+            } else if (count == 0 || errno != EINTR) {
+                ::close(polls[i].fd);
+                polls[i].fd = -1;
+            }
+        }
+    }
+}
+
+} // namespace
+
+ChildProcess ChildProcess::Run(const std::string& program, const std::vector<std::string>& variables) {
+    std::array<int, 2> output{};
+    std::array<int, 2> errors{};
+    if (::pipe2(output.data(), O_CLOEXEC) != 0 || ::pipe2(errors.data(), O_CLOEXEC) != 0) {
+        throw std::runtime_error("cannot make pipes for " + program);
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, errors[1], STDERR_FILENO);
+
+    std::vector<std::string> environment = ChildEnvironment(variables);
+    std::vector<char*> envp;
+    for (std::string& entry : environment) {
+        envp.push_back(entry.data());
+    }
+    envp.push_back(nullptr);
+    std::string path = program;
+    std::array<char*, 2> argv{path.data(), nullptr};
+
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(output[1]);
+    ::close(errors[1]);
+    ChildProcess child;
+    if (spawned != 0) {
+        ::close(output[0]);
+        ::close(errors[0]);
+        throw std::runtime_error("cannot start " + program);
+    }
+    Drain({output[0], errors[0]}, {&child.Output, &child.Errors});
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    child.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return child;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// A program run to its end with its output and errors captured.
+struct ChildProcess {
+    int ExitCode = -1; // -1 when a signal ended the program
+    std::string Output;
+    std::string Errors;
+
+    // Runs program with the test's environment, less the stand-in's variables, plus variables
+    // ("NAME=value"), so that each case sets exactly what it means to.
+    static ChildProcess Run(const std::string& program, const std::vector<std::string>& variables);
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include <dlfcn.h>
+
+// The stand-in library loaded into the test process the way a program binds it at run time, once per
+// process, with a known environment: card 0 is an MX-4820, card 1 has the device identifier 0x1234, and
+// every call is traced to a file of the test's own.
+class HwLinkUnderTest {
+public:
+    static constexpr int32_t CardCount = 2;
+    static constexpr uint32_t SecondDeviceId = 0x1234;
+
+    static HwLinkUnderTest& Get();
+
+    template <typename Function> Function Export(const char* name) const {
+        void* address = ::dlsym(FHandle, name);
+        if (address == nullptr) {
+            throw std::runtime_error(std::string("the stand-in does not export ") + name);
+        }
+        return reinterpret_cast<Function>(address);
+    }
+
+    void* Handle() const { return FHandle; }
+
+    std::size_t TraceSize() const;
+    // What the trace received from byte position on.
+    std::string TraceFrom(std::size_t position) const;
+
+    ~HwLinkUnderTest();
+    HwLinkUnderTest(const HwLinkUnderTest&) = delete;
+    HwLinkUnderTest& operator=(const HwLinkUnderTest&) = delete;
+
+private:
+    HwLinkUnderTest();
+
+    std::string FTracePath;
+    void* FHandle = nullptr;
+};
+
+// The export of the loaded stand-in with the given name and pointer type, e.g.
+// Export<TGetNumCards>("GetNumCards").
+template <typename Function> Function Export(const char* name) {
+    return HwLinkUnderTest::Get().Export<Function>(name);
+}
