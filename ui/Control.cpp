@@ -66,7 +66,8 @@ void TControl::SetAutoSize(bool value) {
     if (value == FAutoSize)
         return;
     FAutoSize = value;
-    if (FAutoSize)
+    // A control without a parent, or one being loaded, sizes itself at its next change.
+    if (FAutoSize && FParent && !IsLoading())
         SetBounds(FLeft, FTop, FWidth, FHeight);
 }
 

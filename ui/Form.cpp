@@ -71,7 +71,9 @@ void TCustomForm::ApplyWindowFlags() {
 
 // Qt places the window by its client geometry; the form's bounds are the outer frame.
 void TCustomForm::ApplyFrameGeometry() {
-    if (!FWindow || FSyncingGeometry || FWindowState != TWindowState::wsNormal)
+    // While maximised or minimised the window manager owns the geometry; before the first
+    // show this sets the restored geometry.
+    if (!FWindow || FSyncingGeometry || (FWindow->isVisible() && FWindow->windowState() != Qt::WindowNoState))
         return;
     const QRect frame = FWindow->frameGeometry(), inner = FWindow->geometry();
     const int left = inner.left() - frame.left(), top = inner.top() - frame.top();
@@ -106,19 +108,23 @@ void TCustomForm::WindowMovedOrResized() {
         OnResize(this);
 }
 
+// Before the window is shown its layout has not run, so the client size is worked out
+// from the frame and the menu bar's height.
 int TCustomForm::ClientWidth() const {
-    if (FWindow && FWindow->isVisible())
+    if (!FWindow)
+        return FWidth;
+    if (FWindow->isVisible())
         return FClient->width();
-    const QRect frame = FWindow->frameGeometry(), inner = FWindow->geometry();
-    return FWidth - (frame.width() - inner.width());
+    return FWidth - (FWindow->frameGeometry().width() - FWindow->geometry().width());
 }
 
 int TCustomForm::ClientHeight() const {
-    if (FWindow && FWindow->isVisible())
+    if (!FWindow)
+        return FHeight;
+    if (FWindow->isVisible())
         return FClient->height();
-    const QRect frame = FWindow->frameGeometry(), inner = FWindow->geometry();
-    const int menu = FMenuBar ? FMenuBar->sizeHint().height() : 0;
-    return FHeight - (frame.height() - inner.height()) - menu;
+    const int menu = FMenuBar && FMenuBar->isVisibleTo(FWindow) ? FMenuBar->sizeHint().height() : 0;
+    return FHeight - (FWindow->frameGeometry().height() - FWindow->geometry().height()) - menu;
 }
 
 void TCustomForm::SetWindowState(TWindowState value) {

@@ -27,7 +27,8 @@ void TFormReader::ReadInto(TCustomForm& form) {
     } catch (const Exception& e) {
         FContext.Fail(root.Line, e.Message());
     }
-    ApplyProperties(form, form.ClassName(), root);
+    // A form class publishes nothing of its own unless it registers itself.
+    ApplyProperties(form, TClassRegistry::Find(form.ClassName()) ? form.ClassName() : "TForm", root);
     CreateChildren(form, root);
     for (auto& deferred : FContext.Deferred)
         deferred();

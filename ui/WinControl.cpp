@@ -202,14 +202,16 @@ void TWinControl::AlignControls() {
     }
 }
 
-void TWinControl::Paint() {
-    FCanvas->Brush()->SetColor(Color());
-    FCanvas->Brush()->SetStyle(TBrushStyle::bsSolid);
-    FCanvas->FillRect(ClientRect());
-}
+void TWinControl::Paint() {}
 
 void TWinControl::PaintBuffer(QImage& buffer, const TRect& dirty) {
     FCanvas->Bind(&buffer, {0, 0}, dirty);
+    // A control that covers its whole area is not erased first, so it does not flicker.
+    if (!Opaque()) {
+        FCanvas->Brush()->SetColor(Color());
+        FCanvas->Brush()->SetStyle(TBrushStyle::bsSolid);
+        FCanvas->FillRect(ClientRect());
+    }
     Paint();
     FCanvas->Unbind();
     PaintControls(buffer, dirty);

@@ -68,7 +68,8 @@ protected:
     friend class qt::EventBridge;
     friend class TCustomForm;
 
-    // Paints the control's own area on Canvas; the default fills it with Color.
+    // Paints the control's own area on Canvas, after the layer has erased it with Color
+    // unless the control is marked opaque.
     virtual void Paint();
     // Makes the window; the default is a window that the control paints itself.
     virtual QWidget* CreateWidget(QWidget* parentWidget);

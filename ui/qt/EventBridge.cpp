@@ -74,7 +74,12 @@ void EventBridge::Paint(TWinControl* control, QWidget* widget, QPaintEvent* even
         if (buffer.isNull())
             return;
         const QRect dirty = event->rect();
+        const QRect before = widget->geometry();
         control->PaintBuffer(buffer, FromQRect(dirty));
+        // A control that moved itself while painting is painted again at its new place;
+        // what it drew for the old one is never shown.
+        if (widget->geometry() != before)
+            return;
         QPainter(widget).drawImage(dirty.topLeft(), buffer, dirty);
     });
 }

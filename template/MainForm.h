@@ -1,0 +1,31 @@
+#pragma once
+// The main form of Settings for the MX-4820: the photograph of the card and the menus.
+
+#include "SetupCtrls/BoardImage.h"
+#include "ui/Form.h"
+#include "ui/MenuItem.h"
+
+namespace settings {
+
+class TMainForm : public ui::TForm {
+public:
+    // Loads the stored form; throws ui::EReadError if it cannot be read.
+    explicit TMainForm(ui::TComponent* AOwner);
+    std::string ClassName() const override { return "TMainForm"; }
+
+    setupctrls::TBoardImage* BoardImage1;
+    ui::TMainMenu* MainMenu1;
+    ui::TMenuItem* File1;
+    ui::TMenuItem* Exit2;
+    ui::TMenuItem* Help1;
+    ui::TMenuItem* Howtousethisprogram1;
+    ui::TMenuItem* TechnicalSupport1;
+
+    // File, Exit: closing the main form ends the program.
+    void Exit2Click(ui::TObject* Sender);
+
+private:
+    void BindComponents();
+};
+
+} // namespace settings
