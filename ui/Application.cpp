@@ -99,7 +99,13 @@ TApplication* Application = &TheApplication;
 TApplication::TApplication() : TComponent(nullptr) {}
 
 TApplication::~TApplication() {
-    // Forms hold Qt widgets: they go before Qt does.
+    DestroyForms();
+    // This runs during static destruction, after Qt's own statics are gone: destroying the
+    // toolkit now would crash, and the process is ending anyway.
+    (void)FQtApp.release();
+}
+
+void TApplication::DestroyForms() {
     while (ComponentCount() > 0)
         delete Components(ComponentCount() - 1);
     FMainForm = nullptr;
@@ -138,6 +144,8 @@ void TApplication::Run() {
         FMainForm->Show();
     if (!FTerminated)
         QApplication::exec();
+    // The forms hold Qt widgets, which must go while Qt is still whole.
+    DestroyForms();
 }
 
 void TApplication::Terminate() {

@@ -41,7 +41,7 @@ public:
             FMainForm = reference;
     }
     TCustomForm* MainForm() const { return FMainForm; }
-    // Shows the main form and runs the event loop until Terminate.
+    // Shows the main form and runs the event loop until Terminate; then destroys the forms.
     void Run();
     void Terminate();
     bool Terminated() const { return FTerminated; }
@@ -70,6 +70,7 @@ public:
 
 private:
     void DoIdle();
+    void DestroyForms();
 
     std::unique_ptr<QApplication> FQtApp;
     TCustomForm* FMainForm = nullptr;

@@ -47,11 +47,14 @@ bool InRoundRect(int px, int py, const TRect& box, int cw, int ch) {
     return InEllipse(px, py, Bounds(ex, ey, cw, ch));
 }
 
-TRect Shrink(const TRect& r, int by) { return {r.Left + by, r.Top + by, r.Right - by, r.Bottom - by}; }
+TRect Shrink(const TRect& r, int by) {
+    return {r.Left + by, r.Top + by, r.Right - by, r.Bottom - by};
+}
 
 } // namespace
 
-TCanvas::TCanvas() : FPen(std::make_unique<TPen>()), FBrush(std::make_unique<TBrush>()), FFont(std::make_unique<TFont>()) {}
+TCanvas::TCanvas()
+    : FPen(std::make_unique<TPen>()), FBrush(std::make_unique<TBrush>()), FFont(std::make_unique<TFont>()) {}
 
 TCanvas::~TCanvas() = default;
 
@@ -90,9 +93,15 @@ void TCanvas::FillRect(const TRect& r) {
     if (!FTarget || FBrush->Style() == TBrushStyle::bsClear)
         return;
     const uint32_t rgb = qt::ToRgb32(FBrush->Color());
-    for (int y = r.Top; y < r.Bottom; ++y)
-        for (int x = r.Left; x < r.Right; ++x)
-            PutPixel(x, y, rgb);
+    // Whole rows at a time: erasing a maximised window is the largest fill there is.
+    const TRect area = Intersect(
+        Rect(r.Left + FOrigin.X, r.Top + FOrigin.Y, r.Right + FOrigin.X, r.Bottom + FOrigin.Y), FClip);
+    if (area.IsEmpty())
+        return;
+    for (int y = area.Top; y < area.Bottom; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(FTarget->scanLine(y));
+        std::fill(row + area.Left, row + area.Right, rgb);
+    }
 }
 
 // Fills the shape with the brush and draws its outline, Pen.Width pixels deep, with the pen.
@@ -126,13 +135,17 @@ void TCanvas::FillShape(Shape shape, const TRect& box, int cw, int ch) {
         }
 }
 
-void TCanvas::Rectangle(int x1, int y1, int x2, int y2) { FillShape(Shape::Rect, Rect(x1, y1, x2, y2), 0, 0); }
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    FillShape(Shape::Rect, Rect(x1, y1, x2, y2), 0, 0);
+}
 
 void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int w, int h) {
     FillShape(Shape::RoundRect, Rect(x1, y1, x2, y2), w, h);
 }
 
-void TCanvas::Ellipse(int x1, int y1, int x2, int y2) { FillShape(Shape::Ellipse, Rect(x1, y1, x2, y2), 0, 0); }
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+    FillShape(Shape::Ellipse, Rect(x1, y1, x2, y2), 0, 0);
+}
 
 void TCanvas::LineTo(int x, int y) {
     const TPoint from = FPenPos;
@@ -173,7 +186,8 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     const QFontMetrics metrics(p.font());
     const QString s = qt::ToQString(text);
     if (FBrush->Style() != TBrushStyle::bsClear)
-        p.fillRect(QRect(x, y, metrics.horizontalAdvance(s), metrics.height()), qt::ToQColor(FBrush->Color()));
+        p.fillRect(QRect(x, y, metrics.horizontalAdvance(s), metrics.height()),
+                   qt::ToQColor(FBrush->Color()));
     p.setPen(qt::ToQColor(FFont->Color()));
     p.drawText(x, y + metrics.ascent(), s);
 }
@@ -187,10 +201,10 @@ void TCanvas::TextInRect(const TRect& r, const std::string& text, TAlignment ali
     p.translate(FOrigin.X, FOrigin.Y);
     p.setFont(qt::ToQFont(*FFont));
     p.setPen(qt::ToQColor(FFont->Color()));
-    int flags = alignment == TAlignment::taCenter        ? Qt::AlignHCenter
+    int flags = alignment == TAlignment::taCenter         ? Qt::AlignHCenter
                 : alignment == TAlignment::taRightJustify ? Qt::AlignRight
                                                           : Qt::AlignLeft;
-    flags |= layout == TTextLayout::tlCenter ? Qt::AlignVCenter
+    flags |= layout == TTextLayout::tlCenter   ? Qt::AlignVCenter
              : layout == TTextLayout::tlBottom ? Qt::AlignBottom
                                                : Qt::AlignTop;
     if (wordWrap)
@@ -202,13 +216,17 @@ int TCanvas::TextWidth(const std::string& text) const {
     return QFontMetrics(qt::ToQFont(*FFont)).horizontalAdvance(qt::ToQString(text));
 }
 
-int TCanvas::TextHeight(const std::string&) const { return QFontMetrics(qt::ToQFont(*FFont)).height(); }
+int TCanvas::TextHeight(const std::string&) const {
+    return QFontMetrics(qt::ToQFont(*FFont)).height();
+}
 
 void TCanvas::Draw(int x, int y, const TGraphic& graphic) {
     graphic.Draw(*this, Bounds(x, y, graphic.Width(), graphic.Height()));
 }
 
-void TCanvas::StretchDraw(const TRect& r, const TGraphic& graphic) { graphic.Draw(*this, r); }
+void TCanvas::StretchDraw(const TRect& r, const TGraphic& graphic) {
+    graphic.Draw(*this, r);
+}
 
 void TCanvas::DrawImage(const TRect& r, const QImage& image) {
     if (!FTarget || r.IsEmpty() || image.isNull())

@@ -85,6 +85,8 @@ void TCustomForm::ApplyFrameGeometry() {
 }
 
 void TCustomForm::BoundsChanged() {
+    if (FWindowState == TWindowState::wsNormal || !FWindow->isVisible())
+        FRestoredBounds = BoundsRect();
     ApplyFrameGeometry();
     AlignControls();
 }
@@ -102,6 +104,8 @@ void TCustomForm::WindowMovedOrResized() {
     FTop = frame.y();
     FWidth = frame.width();
     FHeight = frame.height();
+    if (FWindowState == TWindowState::wsNormal)
+        FRestoredBounds = BoundsRect();
     AlignControls();
     Invalidate();
     if (resized && OnResize)
@@ -140,10 +144,14 @@ void TCustomForm::SetWindowState(TWindowState value) {
     case TWindowState::wsMinimized:
         FWindow->showMinimized();
         break;
-    case TWindowState::wsNormal:
+    case TWindowState::wsNormal: {
+        // Showing normal reports the geometry the window manager has at that moment.
+        const TRect restored = FRestoredBounds;
         FWindow->showNormal();
+        SetBounds(restored.Left, restored.Top, restored.Width(), restored.Height());
         ApplyFrameGeometry();
         break;
+    }
     }
 }
 

@@ -125,6 +125,7 @@ private:
     bool FScaled = true;
     bool FPlaced = false;
     bool FSyncingGeometry = false;
+    TRect FRestoredBounds; // the outer frame in the normal state, kept while maximised
     TGuard<TWinControl> FActiveControl;
     std::map<std::string, std::any> FHandlers;
 };

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Starts the real Settings on the X display of xvfb-run, checks that its window comes up with the
+# File and Help menus, picks File > Exit with the keyboard as a user would, and expects the program
+# to end with status 0.
+set -euo pipefail
+program=$1
+shot=$(mktemp --suffix=.png)
+trap 'kill "$pid" 2>/dev/null || true; rm -f "$shot"' EXIT
+
+"$program" &
+pid=$!
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Setup$' | head -n 1)
+[ -n "$window" ] || { echo "no window captioned Setup"; exit 1; }
+xdotool windowfocus --sync "$window"
+
+# Wait until something is painted in the middle of the window, where the photograph sits.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+painted=0
+for _ in $(seq 50); do
+    import -window root -crop 1x1+$((X + WIDTH / 2))+$((Y + HEIGHT / 2)) "$shot" 2>/dev/null
+    colour=$(convert "$shot" -format '%[hex:p{0,0}]' info: 2>/dev/null || true)
+    if [ -n "$colour" ] && [ "$colour" != "FFFFFF" ] && [ "$colour" != "000000" ]; then
+        painted=1
+        break
+    fi
+    sleep 0.2
+done
+[ "$painted" = 1 ] || { echo "the photograph was not drawn in the middle of the window"; exit 1; }
+
+# Alt+F opens the File menu, a window of its own; E then picks "&Exit".
+xdotool key alt+f
+opened=0
+for _ in $(seq 100); do
+    if [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -ge 2 ]; then
+        opened=1
+        break
+    fi
+    sleep 0.1
+done
+[ "$opened" = 1 ] || { echo "File menu did not open"; exit 1; }
+xdotool key e
+
+for _ in $(seq 100); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+        status=0
+        wait "$pid" || status=$?
+        [ "$status" = 0 ] || { echo "Settings ended with status $status"; exit 1; }
+        echo "Settings ended through File > Exit with status 0"
+        exit 0
+    fi
+    sleep 0.1
+done
+echo "Settings did not end after File > Exit"
+exit 1
