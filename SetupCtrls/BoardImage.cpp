@@ -11,10 +11,14 @@ TBoardImage::TBoardImage(TComponent* AOwner) : TCustomPanel(AOwner), FPicture(st
     SetBevelOuter(TBevelCut::bvNone);
     SetBounds(Left(), Top(), 105, 105);
     SetAutoSize(true);
-    FPicture->OnChange = [this](TObject*) { PictureChanged(); };
+    FPicture->OnChange = [this](TObject*) {
+        PictureChanged();
+    };
 }
 
-TBoardImage::~TBoardImage() { FPicture->OnChange = nullptr; }
+TBoardImage::~TBoardImage() {
+    FPicture->OnChange = nullptr;
+}
 
 void TBoardImage::SetFirst(TControl* value) {
     if (FFirst)

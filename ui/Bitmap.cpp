@@ -53,6 +53,11 @@ void TBitmap::LoadFromBytes(std::span<const unsigned char> data) {
     SetImage(image);
 }
 
+void TBitmap::SaveToFile(const std::string& path) const {
+    if (!FImage->save(QString::fromStdString(path), "PNG"))
+        throw Exception("Cannot write the bitmap to " + path);
+}
+
 std::unique_ptr<TGraphic> TBitmap::Clone() const {
     auto copy = std::make_unique<TBitmap>();
     copy->SetImage(*FImage);

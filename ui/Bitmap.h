@@ -32,6 +32,8 @@ public:
     void Draw(TCanvas& canvas, const TRect& r) const override;
     void LoadFromBytes(std::span<const unsigned char> data) override;
     std::unique_ptr<TGraphic> Clone() const override;
+    // Writes the bitmap to a PNG file; throws Exception when the file cannot be written.
+    void SaveToFile(const std::string& path) const;
 
     // Layer internals.
     const QImage& Image() const { return *FImage; }

@@ -1,0 +1,33 @@
+#include "StageForm.h"
+
+#include "SetupCtrls/Registration.h"
+#include "ui/FormReader.h"
+#include "ui/testing/UiTest.h"
+
+TStageForm::TStageForm() : ui::TForm(nullptr) {
+    setupctrls::RegisterSetupCtrls();
+    RegisterHandler("PanelRadioChange", &TStageForm::PanelRadioChange);
+    RegisterHandler("JumperClick", &TStageForm::JumperClick);
+    SetBounds(0, 0, 400, 300);
+}
+
+void TStageForm::Read(const std::string& text) {
+    ui::TFormReader(text, "test.form").ReadInto(*this);
+}
+
+void TStageForm::ShowOnScreen() {
+    ui::testing::ShowAndWait(this);
+}
+
+void TStageForm::PanelRadioChange(ui::TObject* Sender) {
+    Record("PanelRadioChange", Sender);
+}
+
+void TStageForm::JumperClick(ui::TObject* Sender) {
+    Record("JumperClick", Sender);
+}
+
+void TStageForm::Record(const std::string& handler, ui::TObject* sender) {
+    const auto* component = dynamic_cast<const ui::TComponent*>(sender);
+    Calls.push_back(handler + ":" + (component ? component->Name() : "?"));
+}
