@@ -6,6 +6,8 @@
 #include "ui/Exception.h"
 #include "ui/JPEGImage.h"
 
+#include <cstdio>
+
 int main(int argc, char** argv) {
     using ui::Application;
     Application->Initialize(argc, argv);
@@ -16,6 +18,7 @@ int main(int argc, char** argv) {
     try {
         Application->CreateForm(MainForm);
     } catch (const ui::Exception& e) {
+        std::fprintf(stderr, "Settings: %s\n", e.what());
         Application->MessageBox(e.Message(), "Setup", ui::MB_OK | ui::MB_ICONERROR);
         return 1;
     }

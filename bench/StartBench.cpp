@@ -74,10 +74,11 @@ void PrintRatios() {
         return;
     const double settingsMean = settings.Seconds / Runs["settings_start_probe"];
     const double bareMean = bare.Seconds / Runs["bare_window_probe"];
-    std::printf("\nstart: Settings %.1f ms, bare window %.1f ms, ratio %.2f (goal <= 1.25)\n", settingsMean * 1e3,
-                bareMean * 1e3, settingsMean / bareMean);
-    std::printf("peak memory: Settings %ld KiB, bare window %ld KiB, ratio %.2f (goal <= 1.20)\n", settings.PeakKiB,
-                bare.PeakKiB, static_cast<double>(settings.PeakKiB) / static_cast<double>(bare.PeakKiB));
+    std::printf("\nstart: Settings %.1f ms, bare window %.1f ms, ratio %.2f (goal <= 1.25)\n",
+                settingsMean * 1e3, bareMean * 1e3, settingsMean / bareMean);
+    std::printf("peak memory: Settings %ld KiB, bare window %ld KiB, ratio %.2f (goal <= 1.20)\n",
+                settings.PeakKiB, bare.PeakKiB,
+                static_cast<double>(settings.PeakKiB) / static_cast<double>(bare.PeakKiB));
 }
 
 } // namespace
@@ -85,8 +86,12 @@ void PrintRatios() {
 // Interleaved so that a machine that slows down mid-run weighs on both.
 BENCHMARK_CAPTURE(Start, bare_window, std::string("bare_window_probe"))->UseManualTime()->Iterations(20);
 BENCHMARK_CAPTURE(Start, settings, std::string("settings_start_probe"))->UseManualTime()->Iterations(20);
-BENCHMARK_CAPTURE(Start, bare_window_again, std::string("bare_window_probe"))->UseManualTime()->Iterations(20);
-BENCHMARK_CAPTURE(Start, settings_again, std::string("settings_start_probe"))->UseManualTime()->Iterations(20);
+BENCHMARK_CAPTURE(Start, bare_window_again, std::string("bare_window_probe"))
+    ->UseManualTime()
+    ->Iterations(20);
+BENCHMARK_CAPTURE(Start, settings_again, std::string("settings_start_probe"))
+    ->UseManualTime()
+    ->Iterations(20);
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);

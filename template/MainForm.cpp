@@ -19,6 +19,8 @@ void TMainForm::BindComponents() {
     TechnicalSupport1 = FindRequired<ui::TMenuItem>("TechnicalSupport1");
 }
 
-void TMainForm::Exit2Click(ui::TObject*) { Close(); }
+void TMainForm::Exit2Click(ui::TObject*) {
+    Close();
+}
 
 } // namespace settings

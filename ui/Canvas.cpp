@@ -124,11 +124,16 @@ void TCanvas::FillShape(Shape shape, const TRect& box, int cw, int ch) {
         }
         return false;
     };
+    // Where a flat ellipse's inner shape reaches the outer edge, the pixels there that border
+    // the outside belong to the outline too, so that the outline always closes.
+    auto bordersOutside = [&](int x, int y) {
+        return !inside(x - 1, y, box) || !inside(x + 1, y, box) || !inside(x, y - 1, box) || !inside(x, y + 1, box);
+    };
     for (int y = box.Top; y < box.Bottom; ++y)
         for (int x = box.Left; x < box.Right; ++x) {
             if (!inside(x, y, box))
                 continue;
-            if (outline && !inside(x, y, inner))
+            if (outline && (!inside(x, y, inner) || bordersOutside(x, y)))
                 PutPixel(x, y, pen);
             else if (fill)
                 PutPixel(x, y, brush);

@@ -43,8 +43,8 @@ public:
     virtual int ClientWidth() const { return FWidth; }
     virtual int ClientHeight() const { return FHeight; }
     TRect ClientRect() const { return Rect(0, 0, ClientWidth(), ClientHeight()); }
-    void SetClientWidth(int v) { SetWidth(FWidth - ClientWidth() + v); }
-    void SetClientHeight(int v) { SetHeight(FHeight - ClientHeight() + v); }
+    virtual void SetClientWidth(int v) { SetWidth(FWidth - ClientWidth() + v); }
+    virtual void SetClientHeight(int v) { SetHeight(FHeight - ClientHeight() + v); }
 
     bool AutoSize() const { return FAutoSize; }
     virtual void SetAutoSize(bool value);

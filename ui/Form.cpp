@@ -69,19 +69,59 @@ void TCustomForm::ApplyWindowFlags() {
         FWindow->show();
 }
 
+// What the window manager adds around the window; nothing until the window is first shown.
+QMargins TCustomForm::FrameMargins() const {
+    const QRect frame = FWindow->frameGeometry(), inner = FWindow->geometry();
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
+}
+
 // Qt places the window by its client geometry; the form's bounds are the outer frame.
 void TCustomForm::ApplyFrameGeometry() {
     // While maximised or minimised the window manager owns the geometry; before the first
     // show this sets the restored geometry.
     if (!FWindow || FSyncingGeometry || (FWindow->isVisible() && FWindow->windowState() != Qt::WindowNoState))
         return;
-    const QRect frame = FWindow->frameGeometry(), inner = FWindow->geometry();
-    const int left = inner.left() - frame.left(), top = inner.top() - frame.top();
-    const int right = frame.right() - inner.right(), bottom = frame.bottom() - inner.bottom();
+    const QMargins frame = FrameMargins();
     FSyncingGeometry = true;
-    FWindow->setGeometry(FLeft + left, FTop + top, std::max(1, FWidth - left - right),
-                         std::max(1, FHeight - top - bottom));
+    FWindow->setGeometry(FLeft + frame.left(), FTop + frame.top(),
+                         std::max(1, FWidth - frame.left() - frame.right()),
+                         std::max(1, FHeight - frame.top() - frame.bottom()));
     FSyncingGeometry = false;
+    // The window may not take the size asked for (a minimum size): the bounds follow it.
+    WindowMovedOrResized();
+}
+
+void TCustomForm::SetBounds(int left, int top, int width, int height) {
+    if (width != FWidth)
+        FGivenClientWidth = -1;
+    if (height != FHeight)
+        FGivenClientHeight = -1;
+    TWinControl::SetBounds(left, top, width, height);
+}
+
+void TCustomForm::SetClientWidth(int v) {
+    TWinControl::SetClientWidth(v);
+    if (!FPlaced)
+        FGivenClientWidth = v;
+}
+
+void TCustomForm::SetClientHeight(int v) {
+    TWinControl::SetClientHeight(v);
+    if (!FPlaced)
+        FGivenClientHeight = v;
+}
+
+// The window has just been shown, so its frame is known: what depends on the frame is worked
+// out again, and a client size given before the first show is what the client area gets.
+void TCustomForm::FitToFrame() {
+    const int width = FGivenClientWidth, height = FGivenClientHeight;
+    FGivenClientWidth = FGivenClientHeight = -1;
+    const QSize around = AroundClient();
+    if (width >= 0 || height >= 0)
+        SetBounds(FLeft, FTop, width >= 0 ? width + around.width() : FWidth,
+                  height >= 0 ? height + around.height() : FHeight);
+    ApplyMinSize();
 }
 
 void TCustomForm::BoundsChanged() {
@@ -119,7 +159,7 @@ int TCustomForm::ClientWidth() const {
         return FWidth;
     if (FWindow->isVisible())
         return FClient->width();
-    return FWidth - (FWindow->frameGeometry().width() - FWindow->geometry().width());
+    return FWidth - AroundClient().width();
 }
 
 int TCustomForm::ClientHeight() const {
@@ -127,8 +167,14 @@ int TCustomForm::ClientHeight() const {
         return FHeight;
     if (FWindow->isVisible())
         return FClient->height();
+    return FHeight - AroundClient().height();
+}
+
+// What the outer size holds besides the client area: the frame and the menu bar.
+QSize TCustomForm::AroundClient() const {
+    const QMargins frame = FrameMargins();
     const int menu = FMenuBar && FMenuBar->isVisibleTo(FWindow) ? FMenuBar->sizeHint().height() : 0;
-    return FHeight - (FWindow->frameGeometry().height() - FWindow->geometry().height()) - menu;
+    return {frame.left() + frame.right(), frame.top() + frame.bottom() + menu};
 }
 
 void TCustomForm::SetWindowState(TWindowState value) {
@@ -169,7 +215,18 @@ void TCustomForm::SetFormStyle(TFormStyle value) {
     ApplyWindowFlags();
 }
 
-void TCustomForm::SetMinSize(int width, int height) { FWindow->setMinimumSize(std::max(0, width), std::max(0, height)); }
+void TCustomForm::SetMinSize(int width, int height) {
+    FMinWidth = std::max(0, width);
+    FMinHeight = std::max(0, height);
+    ApplyMinSize();
+}
+
+// The minimum is of the outer size; Qt limits the window inside the frame.
+void TCustomForm::ApplyMinSize() {
+    const QMargins frame = FrameMargins();
+    FWindow->setMinimumSize(std::max(0, FMinWidth - frame.left() - frame.right()),
+                            std::max(0, FMinHeight - frame.top() - frame.bottom()));
+}
 
 bool TCustomForm::Active() const { return FWindow->isActiveWindow(); }
 
@@ -206,6 +263,7 @@ void TCustomForm::VisibleChanged() {
     else
         FWindow->show();
     // Now that the window manager has framed the window, the frame is known.
+    FitToFrame();
     ApplyFrameGeometry();
 }
 

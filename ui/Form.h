@@ -9,6 +9,8 @@
 #include <map>
 #include <string>
 
+class QMargins;
+class QSize;
 class QMenu;
 class QMenuBar;
 class QObject;
@@ -38,6 +40,11 @@ public:
 
     int ClientWidth() const override;
     int ClientHeight() const override;
+    // Until the window is first shown its frame is not known: a client size given before
+    // then is kept, and the outer size follows from it once the window is framed.
+    void SetClientWidth(int v) override;
+    void SetClientHeight(int v) override;
+    void SetBounds(int left, int top, int width, int height) override;
     QWidget* ClientWidget() const override;
 
     TWindowState WindowState() const { return FWindowState; }
@@ -107,8 +114,12 @@ protected:
     virtual void Deactivate();
 
 private:
+    QMargins FrameMargins() const;
+    QSize AroundClient() const;
     void ApplyFrameGeometry();
+    void ApplyMinSize();
     void PlaceOnFirstShow();
+    void FitToFrame();
     void RebuildMenuBar();
     void AddMenuEntries(QObject* container, TMenuItem* item, QMenu* into);
     void ApplyWindowFlags();
@@ -125,6 +136,8 @@ private:
     bool FScaled = true;
     bool FPlaced = false;
     bool FSyncingGeometry = false;
+    int FGivenClientWidth = -1, FGivenClientHeight = -1;
+    int FMinWidth = 0, FMinHeight = 0;
     TRect FRestoredBounds; // the outer frame in the normal state, kept while maximised
     TGuard<TWinControl> FActiveControl;
     std::map<std::string, std::any> FHandlers;

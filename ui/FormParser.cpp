@@ -90,12 +90,15 @@ private:
             if (AtEnd())
                 Fail("missing '}' for " + def.Name);
             const int line = FLine;
+            const size_t start = FPos;
             const std::string name = Identifier(true);
             SkipSpace();
             if (Peek() == ':') {
                 if (name.find('.') != std::string::npos)
                     Fail("component name " + name + " contains a dot");
-                FPos -= name.size();
+                // Read the name again as the start of a nested component.
+                FPos = start;
+                FLine = line;
                 def.Children.push_back(Object());
             } else {
                 Expect('=');

@@ -106,6 +106,9 @@ void TWinControl::UpdateWidget() {
     ApplyGeometry();
     FWidget->setEnabled(Enabled());
     FWidget->setFont(qt::ToQFont(*Font()));
+    // A window made after TabStop was set; without TabStop the window keeps its own policy.
+    if (FTabStop)
+        FWidget->setFocusPolicy(Qt::StrongFocus);
     FWidget->setVisible(Visible());
 }
 
@@ -158,19 +161,21 @@ void TWinControl::ParentChanged() {
     UpdateWidget();
 }
 
+// The rectangle is in client coordinates, which are those of the client window (below a
+// form's menu bar, say), and that window is the one that paints the graphic children.
 void TWinControl::InvalidateRect(const TRect& r) {
     if (FWidget && !r.IsEmpty())
-        FWidget->update(qt::ToQRect(r));
+        ClientWidget()->update(qt::ToQRect(r));
 }
 
 void TWinControl::Invalidate() {
     if (FWidget)
-        FWidget->update();
+        ClientWidget()->update();
 }
 
 void TWinControl::Update() {
     if (FWidget)
-        FWidget->repaint();
+        ClientWidget()->repaint();
 }
 
 void TWinControl::AlignControls() {

@@ -1,5 +1,5 @@
-#include "SetupCtrls/Registration.h"
 #include "template/MainForm.h"
+#include "SetupCtrls/Registration.h"
 #include "ui/JPEGImage.h"
 #include "ui/Screen.h"
 #include "ui/testing/UiTest.h"

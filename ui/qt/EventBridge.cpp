@@ -118,6 +118,11 @@ bool EventBridge::Mouse(TWinControl* control, QMouseEvent* event) {
 
 void EventBridge::Enter(TWinControl* control, QPoint pos) {
     Guarded([&] {
+        // Qt tells every window on the way in, outermost first; only the innermost one under
+        // the pointer counts, so that the windows around it do not enter and leave at once.
+        const QWidget* inner = control->ClientWidget()->childAt(pos);
+        if (inner && TWinControl::FromWidget(inner) != control)
+            return;
         TControl* child = control->ControlAtPos({pos.x(), pos.y()});
         SetMouseControl(child ? child : control);
     });

@@ -35,7 +35,9 @@ QAction* FindAction(const QList<QAction*>& actions, const std::string& caption) 
     return nullptr;
 }
 
-QMenuBar* MenuBarOf(TCustomForm* form) { return form->Widget()->findChild<QMenuBar*>(); }
+QMenuBar* MenuBarOf(TCustomForm* form) {
+    return form->Widget()->findChild<QMenuBar*>();
+}
 
 } // namespace
 
@@ -68,7 +70,9 @@ void Click(TControl* control, TPoint p) {
     ProcessEvents();
 }
 
-void Click(TControl* control) { Click(control, {control->Width() / 2, control->Height() / 2}); }
+void Click(TControl* control) {
+    Click(control, {control->Width() / 2, control->Height() / 2});
+}
 
 void DoubleClick(TControl* control, TPoint p) {
     QPoint at;
@@ -142,12 +146,15 @@ void TriggerMenu(TCustomForm* form, const std::vector<std::string>& path) {
 }
 
 TMessageBoxRecorder::TMessageBoxRecorder() {
-    Application->SetMessageBoxFunction([this](const std::string& text, const std::string& caption, int flags) {
-        Boxes.push_back({text, caption, flags});
-        return Answer;
-    });
+    Application->SetMessageBoxFunction(
+        [this](const std::string& text, const std::string& caption, int flags) {
+            Boxes.push_back({text, caption, flags});
+            return Answer;
+        });
 }
 
-TMessageBoxRecorder::~TMessageBoxRecorder() { Application->SetMessageBoxFunction(nullptr); }
+TMessageBoxRecorder::~TMessageBoxRecorder() {
+    Application->SetMessageBoxFunction(nullptr);
+}
 
 } // namespace ui::testing

@@ -1,0 +1,157 @@
+// One MX-4820, at card number 0.
+
+#include "DacFormTest.h"
+
+#include "ui/NumberFormat.h"
+#include "ui/testing/UiTest.h"
+
+using CallList = std::vector<std::string>;
+using ui::testing::PressKey;
+
+class OneCard : public TDacFormTest {
+protected:
+    OneCard() : TDacFormTest("7E21") {}
+
+    // Moves the slider from the program, which fires its change notification like the user's moves.
+    void MoveSliderTo(int position) {
+        if (Form().Value->Position() == position) {
+            Form().Value->SetPosition(position == 0 ? 1 : 0);
+            Calls();
+        }
+        Form().Value->SetPosition(position);
+    }
+};
+
+TEST_F(OneCard, ListsTheCardAndItsChannels) {
+    EXPECT_EQ(Calls(), (CallList{"GetNumCards", "QueryCardInfo 0"}));
+    EXPECT_EQ(Form().CardName->Caption(), "MX-4820 Card");
+    EXPECT_EQ(Form().AddressList->Items()->ToVector(), CallList{"MX-4820 Card #0"});
+    EXPECT_EQ(Form().AddressList->ItemIndex(), 0);
+    EXPECT_EQ(Form().AddressList->Text(), "MX-4820 Card #0");
+    EXPECT_EQ(Form().GroupChannel->Items()->ToVector(), (CallList{"Channel 0", "Channel 1", "All Channels"}));
+    EXPECT_EQ(Form().GroupChannel->ItemIndex(), 0);
+    EXPECT_EQ(Main::CardNum, 0);
+    EXPECT_EQ(Main::NumChannels, 2);
+    EXPECT_EQ(Main::Resolution, 12);
+    EXPECT_EQ(Form().Value->LineSize(), 16);
+}
+
+TEST_F(OneCard, FirstActivationAddsTheUsageNoteBelowTheStoredEmptyLine) {
+    EXPECT_EQ(Form().Memo1->Lines()->ToVector(), (CallList{"", "", DacUsageNote}));
+    EXPECT_EQ(Form().Memo1->ScrollBars(), ui::TScrollStyle::ssVertical);
+}
+
+TEST_F(OneCard, SliderIsOutOfReachUntilInitialize) {
+    Calls();
+    EXPECT_FALSE(Form().GroupOutput->Visible());
+    EXPECT_FALSE(Form().GroupOutput->Enabled());
+    const auto before = TabWalk(12);
+    EXPECT_TRUE(before.contains("Initialize")) << "the walk does not move the focus";
+    EXPECT_FALSE(before.contains("Value"));
+    PressKey(Form().Value, "Right");
+    EXPECT_EQ(Form().Value->Position(), 0);
+    EXPECT_EQ(Form().LOutput->Caption(), "DACs update as you move the slider");
+
+    ClickInitialize();
+    EXPECT_TRUE(TabWalk(12).contains("Value"));
+    EXPECT_EQ(Calls(), CallList{"RelOutPortB 0 16 1"});
+}
+
+TEST_F(OneCard, EachInitializeWritesOneToRegister16AndNoConverter) {
+    Calls();
+    ClickInitialize();
+    EXPECT_TRUE(Form().GroupOutput->Visible());
+    EXPECT_TRUE(Form().GroupOutput->Enabled());
+    ClickInitialize();
+    EXPECT_EQ(Calls(), (CallList{"RelOutPortB 0 16 1", "RelOutPortB 0 16 1"}));
+    EXPECT_EQ(Form().LOutput->Caption(), "DACs update as you move the slider");
+}
+
+TEST_F(OneCard, EnterInTheAddressListPressesInitialize) {
+    Calls();
+    FocusAndPress(Form().AddressList, "Return");
+    EXPECT_EQ(Calls(), CallList{"RelOutPortB 0 16 1"});
+    EXPECT_TRUE(Form().GroupOutput->Visible());
+}
+
+TEST_F(OneCard, EnterOnAnotherButtonPressesThatButtonInstead) {
+    Calls();
+    FocusAndPress(Form().ExitButton, "Return");
+    EXPECT_FALSE(Form().Visible()) << "Exit did not close the window";
+    EXPECT_EQ(Calls(), CallList{});
+}
+
+TEST_F(OneCard, KeysMoveTheSliderByALineOrAPageAndEachMoveIsWritten) {
+    ClickInitialize();
+    Calls();
+    FocusAndPress(Form().Value, "Right");
+    PressKey(Form().Value, "PgDown");
+    PressKey(Form().Value, "PgUp");
+    PressKey(Form().Value, "Left");
+    PressKey(Form().Value, "End");
+    EXPECT_EQ(Calls(), (CallList{"RelOutPort 0 12 1", "RelOutPort 0 12 17", "RelOutPort 0 12 1",
+                                 "RelOutPort 0 12 0", "RelOutPort 0 12 4095"}));
+    EXPECT_EQ(Form().LOutput->Caption(), "xxxx111111111111  FFF 9.997560 Volts");
+}
+
+TEST_F(OneCard, VoltageUsesTheUsersDecimalSeparator) {
+    ClickInitialize();
+    ui::SetDecimalSeparator(',');
+    MoveSliderTo(16);
+    EXPECT_EQ(Form().LOutput->Caption(), "xxxx000000000001  001 0,002441 Volts");
+}
+
+struct ReadoutCase {
+    const char* Name;
+    int Position;
+    int Word;
+    const char* Text;
+};
+
+class OneCardReadout : public OneCard, public testing::WithParamInterface<ReadoutCase> {};
+
+TEST_P(OneCardReadout, ShowsAndWritesTheTruncatedWord) {
+    ClickInitialize();
+    Calls();
+    MoveSliderTo(GetParam().Position);
+    EXPECT_EQ(Form().LOutput->Caption(), GetParam().Text);
+    EXPECT_EQ(Calls(), CallList{"RelOutPort 0 12 " + std::to_string(GetParam().Word)});
+    EXPECT_EQ(Main::OutputValue, GetParam().Position);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OneCardReadout,
+    testing::Values(ReadoutCase{"Bottom", 0, 0, "xxxx000000000000  000 0.000000 Volts"},
+                    ReadoutCase{"JustBelowOneStep", 15, 0, "xxxx000000000000  000 0.000000 Volts"},
+                    ReadoutCase{"OneStep", 16, 1, "xxxx000000000001  001 0.002441 Volts"},
+                    ReadoutCase{"JustBelowTwoStepsTruncates", 31, 1, "xxxx000000000001  001 0.002441 Volts"},
+                    ReadoutCase{"RoundsTheVoltageHalfUp", 6656, 416, "xxxx000110100000  1A0 1.015630 Volts"},
+                    ReadoutCase{"ThreeQuarters", 49152, 3072, "xxxx110000000000  C00 7.500000 Volts"},
+                    ReadoutCase{"TopStaysBelowTenVolts", 65535, 4095,
+                                "xxxx111111111111  FFF 9.997560 Volts"}),
+    [](const testing::TestParamInfo<ReadoutCase>& info) { return std::string(info.param.Name); });
+
+struct ChannelCase {
+    const char* Name;
+    int Entry;
+    CallList Writes;
+};
+
+class OneCardChannel : public OneCard, public testing::WithParamInterface<ChannelCase> {};
+
+TEST_P(OneCardChannel, SliderChangeWritesTheChosenChannelsInAscendingOrder) {
+    ClickInitialize();
+    Calls();
+    Form().GroupChannel->SetItemIndex(GetParam().Entry);
+    EXPECT_EQ(Calls(), CallList{}) << "choosing a channel writes nothing";
+    FocusAndPress(Form().Value, "Right");
+    EXPECT_EQ(Calls(), GetParam().Writes);
+    EXPECT_EQ(Form().LOutput->Caption(), "xxxx000000000001  001 0.002441 Volts");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Channels, OneCardChannel,
+    testing::Values(ChannelCase{"Channel0", 0, {"RelOutPort 0 12 1"}},
+                    ChannelCase{"Channel1", 1, {"RelOutPort 0 14 1"}},
+                    ChannelCase{"AllChannels", 2, {"RelOutPort 0 12 1", "RelOutPort 0 14 1"}}),
+    [](const testing::TestParamInfo<ChannelCase>& info) { return std::string(info.param.Name); });

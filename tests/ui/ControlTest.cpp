@@ -1,0 +1,148 @@
+// Parents and children: a windowed control holds its children apart from who owns them.
+
+#include "ui/CustomPanel.h"
+#include "ui/Exception.h"
+#include "ui/Form.h"
+#include "ui/GraphicControl.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using namespace ui;
+
+enum class ChildOwner { TheParentsOwner, AnotherOwner, NoOwner };
+
+class ChildDestructionTest : public ::testing::TestWithParam<ChildOwner> {};
+
+TEST_P(ChildDestructionTest, AWindowedControlDestroysItsChildrenWhoeverOwnsThem) {
+    auto form = std::make_unique<TForm>(nullptr);
+    auto otherOwner = std::make_unique<TComponent>(nullptr);
+    TComponent* childOwner = GetParam() == ChildOwner::TheParentsOwner ? form.get()
+                             : GetParam() == ChildOwner::AnotherOwner  ? otherOwner.get()
+                                                                       : nullptr;
+    auto* panel = new TPanel(form.get());
+    panel->SetParent(form.get());
+    auto* graphic = new TGraphicControl(childOwner);
+    graphic->SetParent(panel);
+    auto* windowed = new TPanel(childOwner);
+    windowed->SetParent(panel);
+    auto* grandChild = new TGraphicControl(childOwner);
+    grandChild->SetParent(windowed);
+    TGuard<TControl> graphicGuard(graphic), windowedGuard(windowed), grandChildGuard(grandChild);
+    QPointer<QWidget> panelWidget = panel->Widget(), windowedWidget = windowed->Widget();
+    ASSERT_FALSE(panelWidget.isNull());
+    ASSERT_FALSE(windowedWidget.isNull());
+
+    delete panel;
+
+    EXPECT_FALSE(graphicGuard);
+    EXPECT_FALSE(windowedGuard);
+    EXPECT_FALSE(grandChildGuard);
+    EXPECT_TRUE(panelWidget.isNull());
+    EXPECT_TRUE(windowedWidget.isNull());
+    EXPECT_EQ(form->ComponentCount(), 0);
+    EXPECT_EQ(form->ControlCount(), 0);
+    EXPECT_EQ(otherOwner->ComponentCount(), 0);
+}
+
+std::string OwnerName(const ::testing::TestParamInfo<ChildOwner>& info) {
+    switch (info.param) {
+    case ChildOwner::TheParentsOwner:
+        return "TheParentsOwner";
+    case ChildOwner::AnotherOwner:
+        return "AnotherOwner";
+    default:
+        return "NoOwner";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, ChildDestructionTest,
+                         ::testing::Values(ChildOwner::TheParentsOwner, ChildOwner::AnotherOwner,
+                                           ChildOwner::NoOwner),
+                         OwnerName);
+
+TEST(ControlTest, ADestroyedControlLeavesItsParentAndOwner) {
+    TForm form(nullptr);
+    auto* first = new TGraphicControl(&form);
+    auto* second = new TGraphicControl(&form);
+    auto* third = new TPanel(&form);
+    for (TControl* c :
+         {static_cast<TControl*>(first), static_cast<TControl*>(second), static_cast<TControl*>(third)})
+        c->SetParent(&form);
+    delete second;
+    ASSERT_EQ(form.ControlCount(), 2);
+    EXPECT_EQ(form.Controls(0), first);
+    EXPECT_EQ(form.Controls(1), third);
+    EXPECT_EQ(form.ComponentCount(), 2);
+    delete third;
+    ASSERT_EQ(form.ControlCount(), 1);
+    EXPECT_EQ(form.Controls(0), first);
+}
+
+TEST(ControlTest, SetParentMovesTheControlAndItsWindow) {
+    TForm form(nullptr);
+    auto* left = new TPanel(&form);
+    auto* right = new TPanel(&form);
+    left->SetParent(&form);
+    right->SetParent(&form);
+    auto* moving = new TPanel(&form);
+    moving->SetParent(left);
+    moving->SetParent(right);
+    EXPECT_EQ(moving->Parent(), right);
+    EXPECT_EQ(left->ControlCount(), 0);
+    ASSERT_EQ(right->ControlCount(), 1);
+    EXPECT_EQ(moving->Widget()->parentWidget(), right->ClientWidget());
+    EXPECT_TRUE(moving->Widget()->isVisibleTo(right->Widget())) << "the window shows in its new place";
+    // Into another window, as a popup takes a panel of the main form in.
+    TForm popup(nullptr);
+    moving->SetParent(&popup);
+    EXPECT_EQ(right->ControlCount(), 0);
+    EXPECT_EQ(moving->Widget()->parentWidget(), popup.ClientWidget());
+    EXPECT_TRUE(moving->Widget()->isVisibleTo(popup.Widget()));
+    EXPECT_EQ(moving->Owner(), &form);
+    moving->SetParent(nullptr);
+    EXPECT_EQ(popup.ControlCount(), 0);
+}
+
+TEST(ControlTest, AControlCannotBeItsOwnParent) {
+    TPanel panel(nullptr);
+    EXPECT_THROW(panel.SetParent(&panel), EInvalidOperation);
+    EXPECT_EQ(panel.Parent(), nullptr);
+}
+
+TEST(ControlTest, WindowsAreMadeWhenTheParentChainReachesAForm) {
+    TForm form(nullptr);
+    auto* panel = new TPanel(&form);
+    auto* inner = new TPanel(&form);
+    inner->SetParent(panel);
+    EXPECT_FALSE(panel->HandleAllocated());
+    EXPECT_FALSE(inner->HandleAllocated());
+    panel->SetParent(&form);
+    ASSERT_TRUE(panel->HandleAllocated());
+    ASSERT_TRUE(inner->HandleAllocated());
+    EXPECT_EQ(panel->Widget()->parentWidget(), form.ClientWidget());
+    EXPECT_EQ(inner->Widget()->parentWidget(), panel->ClientWidget());
+    EXPECT_EQ(TWinControl::FromWidget(inner->Widget()), inner);
+}
+
+TEST(ControlTest, BringToFrontAndSendToBackChangeTheChildOrder) {
+    TForm form(nullptr);
+    TControl* controls[3];
+    for (auto*& c : controls) {
+        c = new TGraphicControl(&form);
+        c->SetParent(&form);
+    }
+    controls[0]->BringToFront();
+    EXPECT_EQ(form.Controls(2), controls[0]);
+    EXPECT_EQ(form.Controls(0), controls[1]);
+    controls[2]->SendToBack();
+    EXPECT_EQ(form.Controls(0), controls[2]);
+    EXPECT_EQ(form.Controls(1), controls[1]);
+    EXPECT_EQ(form.Controls(2), controls[0]);
+}
+
+} // namespace

@@ -1,0 +1,128 @@
+// OnEnter and OnExit: they fire when the focus moves between controls of one form (into or
+// out of a container, too), and not when the user switches between windows.
+
+#include "ui/CustomPanel.h"
+#include "ui/Form.h"
+#include "ui/testing/UiTest.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace ui;
+using Log = std::vector<std::string>;
+
+// A form with two focusable panels, First and Second, and a container Group holding two
+// more, InnerA and InnerB. The controls are set up before they get a parent, as code that
+// builds a window does.
+class FocusTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Form->SetBounds(20, 20, 300, 200);
+        Add("First", Form.get(), 10, 10, true);
+        Add("Second", Form.get(), 100, 10, true);
+        TPanel* group = Add("Group", Form.get(), 10, 60, false);
+        group->SetBounds(10, 60, 250, 100);
+        Add("InnerA", group, 10, 10, true);
+        Add("InnerB", group, 100, 10, true);
+        ui::testing::ShowAndWait(Form.get());
+        ASSERT_TRUE(ui::testing::WaitUntil([&] { return Form->Active(); }));
+    }
+
+    TPanel* Add(const std::string& name, TWinControl* parent, int left, int top, bool tabStop) {
+        auto* panel = new TPanel(Form.get());
+        panel->SetName(name);
+        panel->SetTabStop(tabStop);
+        panel->SetBounds(left, top, 80, 30);
+        panel->OnEnter = [this, name](TObject*) {
+            Events.push_back(name + " OnEnter");
+        };
+        panel->OnExit = [this, name](TObject*) {
+            Events.push_back(name + " OnExit");
+        };
+        panel->SetParent(parent);
+        return panel;
+    }
+
+    TPanel* Control(const std::string& name) { return Form->FindRequired<TPanel>(name); }
+
+    // Focuses the control as the user does, with a click.
+    void ClickInto(const std::string& name) {
+        ui::testing::Click(Control(name));
+        ASSERT_TRUE(ui::testing::WaitUntil([&] { return Control(name)->Focused(); }))
+            << name << " has no focus";
+    }
+
+    Log Events;
+    std::unique_ptr<TForm> Form = std::make_unique<TForm>(nullptr);
+};
+
+struct MoveCase {
+    const char* Name;
+    const char* From;
+    const char* To;
+    Log Expected;
+};
+
+class FocusMoveTest : public FocusTest, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(FocusMoveTest, FiresExitThenEnter) {
+    ClickInto(GetParam().From);
+    Events.clear();
+    ClickInto(GetParam().To);
+    EXPECT_EQ(Events, GetParam().Expected);
+    EXPECT_EQ(Form->ActiveControl(), Control(GetParam().To));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, FocusMoveTest,
+    ::testing::Values(
+        MoveCase{"BetweenSiblings", "First", "Second", {"First OnExit", "Second OnEnter"}},
+        MoveCase{"IntoAContainer", "First", "InnerA", {"First OnExit", "Group OnEnter", "InnerA OnEnter"}},
+        MoveCase{"WithinAContainer", "InnerA", "InnerB", {"InnerA OnExit", "InnerB OnEnter"}},
+        MoveCase{"OutOfAContainer", "InnerB", "Second", {"InnerB OnExit", "Group OnExit", "Second OnEnter"}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(FocusTest, SetFocusMovesTheFocusToo) {
+    ClickInto("First");
+    Events.clear();
+    Control("InnerB")->SetFocus();
+    ASSERT_TRUE(ui::testing::WaitUntil([&] { return Control("InnerB")->Focused(); }));
+    EXPECT_EQ(Events, (Log{"First OnExit", "Group OnEnter", "InnerB OnEnter"}));
+}
+
+TEST_F(FocusTest, SwitchingBetweenWindowsFiresNeither) {
+    ClickInto("Second");
+    TForm other(nullptr);
+    other.SetBounds(400, 20, 200, 100);
+    auto* field = new TPanel(&other);
+    field->SetTabStop(true);
+    field->SetParent(&other);
+    field->OnEnter = [this](TObject*) {
+        Events.push_back("Field OnEnter");
+    };
+    field->OnExit = [this](TObject*) {
+        Events.push_back("Field OnExit");
+    };
+    Events.clear();
+
+    // The first focus in a window is an entry into that window's control.
+    ui::testing::ShowAndWait(&other);
+    ui::testing::Click(field);
+    ASSERT_TRUE(ui::testing::WaitUntil([&] { return field->Focused(); }));
+    EXPECT_EQ(Events, (Log{"Field OnEnter"}));
+    Events.clear();
+
+    Form->BringToFront();
+    ASSERT_TRUE(ui::testing::WaitUntil([&] { return Control("Second")->Focused(); }));
+    other.BringToFront();
+    ASSERT_TRUE(ui::testing::WaitUntil([&] { return field->Focused(); }));
+    Form->BringToFront();
+    ASSERT_TRUE(ui::testing::WaitUntil([&] { return Control("Second")->Focused(); }));
+    EXPECT_EQ(Events, Log{});
+}
+
+} // namespace

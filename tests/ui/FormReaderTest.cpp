@@ -1,0 +1,281 @@
+// The stored-form reader: a good form comes out whole, in file order, with references
+// resolved and handlers bound after every component exists; every fault throws EReadError
+// naming the file, the line and what is wrong.
+
+#include "ui/FormReader.h"
+#include "ui/ClassRegistry.h"
+#include "ui/CustomPanel.h"
+#include "ui/EnumNames.h"
+#include "ui/Exception.h"
+#include "ui/Form.h"
+#include "ui/GraphicControl.h"
+#include "ui/MenuItem.h"
+#include "ui/Strings.h"
+#include "ui/testing/UiTest.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Log = std::vector<std::string>;
+enum class TProbeMode { pmIdle, pmBusy };
+
+} // namespace
+
+namespace ui {
+UI_ENUM_NAMES(TProbeMode, "pmIdle", "pmBusy");
+}
+
+namespace {
+
+using namespace ui;
+
+// What the reader did, in order. A step taken while the component was not marked as
+// loading ends in "!".
+Log Journal;
+
+class TProbe : public TGraphicControl {
+public:
+    using TGraphicControl::TGraphicControl;
+    std::string ClassName() const override { return "TProbe"; }
+
+    void SetCount(int v) { Note("Count", FCount = v); }
+    void SetMask(int v) { Note("Mask", FMask = v); }
+    void SetTitle(const std::string& v) { Note("Title", FTitle = v); }
+    void SetClosed(bool v) { Note("Closed", FClosed = v); }
+    void SetMode(TProbeMode v) { Note("Mode", FMode = v); }
+    void SetBuddy(TProbe* v) { Note("Buddy", FBuddy = v); }
+    TStringList* Lines() const { return FLines.get(); }
+
+    int FCount = 0, FMask = 0;
+    std::string FTitle;
+    bool FClosed = false;
+    TProbeMode FMode = TProbeMode::pmIdle;
+    TProbe* FBuddy = nullptr;
+
+    void Loaded() override {
+        Note("Loaded", 0);
+        TGraphicControl::Loaded();
+    }
+
+private:
+    template <class T> void Note(const std::string& what, const T&) {
+        Journal.push_back(Name() + " " + what + (IsLoading() ? "" : "!"));
+    }
+    std::unique_ptr<TStringList> FLines = std::make_unique<TStringList>();
+};
+
+void RegisterProbe() {
+    static const bool registered = [] {
+        TPublish<TProbe>("TProbe", "TGraphicControl")
+            .Int("Count", &TProbe::SetCount)
+            .Int("Mask", &TProbe::SetMask)
+            .String("Title", &TProbe::SetTitle)
+            .Bool("Closed", &TProbe::SetClosed)
+            .Enum("Mode", &TProbe::SetMode)
+            .Strings("Lines", &TProbe::Lines)
+            .Reference("Buddy", &TProbe::SetBuddy);
+        return true;
+    }();
+    (void)registered;
+}
+
+// A form class as the programs write them: handlers registered by name, then the stored
+// form read (when one is named).
+class TReaderForm : public TForm {
+public:
+    explicit TReaderForm(TComponent* owner, const std::string& resource = "") : TForm(owner) {
+        RegisterHandler("FormCreate", &TReaderForm::FormCreate);
+        RegisterHandler("ProbeClick", &TReaderForm::ProbeClick);
+        if (!resource.empty())
+            ReadForm(resource);
+    }
+    std::string ClassName() const override { return "TReaderForm"; }
+
+    void FormCreate(TObject*) { Journal.push_back(std::string("FormCreate") + (IsLoading() ? "!" : "")); }
+    void ProbeClick(TObject* sender) {
+        Journal.push_back("ProbeClick " + static_cast<TComponent*>(sender)->Name());
+    }
+
+    void Loaded() override {
+        Journal.push_back(Name() + " Loaded");
+        TForm::Loaded();
+    }
+};
+
+class FormReaderTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { RegisterProbe(); }
+    void SetUp() override { Journal.clear(); }
+};
+
+class StoredFormTest : public FormReaderTest {
+protected:
+    void SetUp() override {
+        FormReaderTest::SetUp();
+        Form = std::make_unique<TReaderForm>(nullptr, "ReaderTestForm.form");
+        Probe1 = Form->FindRequired<TProbe>("Probe1");
+        Probe2 = Form->FindRequired<TProbe>("Probe2");
+    }
+
+    std::unique_ptr<TReaderForm> Form;
+    TProbe* Probe1 = nullptr;
+    TProbe* Probe2 = nullptr;
+};
+
+TEST_F(StoredFormTest, StepsComeInFileOrderWithReferencesLoadedAndOnCreateLast) {
+    const Log expected{"Probe1 Count",      "Probe1 Mask",   "Probe1 Title",  "Probe1 Closed",
+                       "Probe1 Mode",       "Probe2 Count",  "Probe2 Closed", "Probe1 Buddy",
+                       "ReaderForm Loaded", "Probe1 Loaded", "Probe2 Loaded", "FormCreate"};
+    EXPECT_EQ(Journal, expected);
+    for (TComponent* c : {static_cast<TComponent*>(Form.get()), static_cast<TComponent*>(Probe1),
+                          static_cast<TComponent*>(Probe2), Form->FindComponent("MainMenu1")})
+        EXPECT_FALSE(c->IsLoading()) << c->Name();
+}
+
+TEST_F(StoredFormTest, TheFormGetsItsOwnProperties) {
+    EXPECT_EQ(Form->Name(), "ReaderForm");
+    EXPECT_EQ(Form->Caption(), "Reader \"test\"");
+    EXPECT_EQ(Form->Left(), 10);
+    EXPECT_EQ(Form->Width(), 320);
+    EXPECT_EQ(Form->Height(), 240);
+    EXPECT_EQ(Form->Color(), TColor(0x00FF8040));
+    EXPECT_EQ(Form->Font()->Height(), -13);
+    EXPECT_EQ(Form->Font()->Style(), (TFontStyles{TFontStyle::fsBold, TFontStyle::fsItalic}));
+}
+
+TEST_F(StoredFormTest, ValuesOfEveryKindArrive) {
+    EXPECT_EQ(Probe1->FCount, 3);
+    EXPECT_EQ(Probe1->FMask, static_cast<int>(0xFF000000u));
+    EXPECT_EQ(Probe1->FTitle, "first\nline");
+    EXPECT_TRUE(Probe1->FClosed);
+    EXPECT_EQ(Probe1->FMode, TProbeMode::pmBusy);
+    EXPECT_EQ(Probe1->Anchors(), (TAnchors{TAnchorKind::akRight, TAnchorKind::akBottom}));
+    EXPECT_EQ(Probe1->Lines()->ToVector(), (std::vector<std::string>{"one", "two", ""}));
+    EXPECT_EQ(Probe1->Font()->Height(), -15);
+    EXPECT_EQ(Probe1->Left(), 4);
+    EXPECT_EQ(Probe2->FCount, -7);
+    EXPECT_FALSE(Probe2->FClosed);
+}
+
+TEST_F(StoredFormTest, NestedComponentsHaveTheirParentAndTheFormOwnsThemAll) {
+    auto* panel = Form->FindRequired<TPanel>("Panel1");
+    EXPECT_EQ(Probe1->Parent(), Form.get());
+    EXPECT_EQ(panel->Parent(), Form.get());
+    EXPECT_EQ(Probe2->Parent(), panel);
+    EXPECT_EQ(Probe2->Owner(), Form.get());
+    EXPECT_EQ(Probe2->Font()->Height(), -13) << "a nested control follows its parent's font";
+    auto* file = Form->FindRequired<TMenuItem>("File1");
+    ASSERT_EQ(file->Count(), 1);
+    EXPECT_EQ(file->Items(0), Form->FindComponent("Exit1"));
+    EXPECT_EQ(file->GetParentMenu(), Form->FindComponent("MainMenu1"));
+}
+
+TEST_F(StoredFormTest, ForwardReferencesAreResolved) {
+    EXPECT_EQ(Probe1->FBuddy, Probe2);
+    EXPECT_EQ(Form->Menu(), Form->FindComponent("MainMenu1"));
+    EXPECT_EQ(ui::testing::MenuBarCaptions(Form.get()), (std::vector<std::string>{"&File"}));
+}
+
+TEST_F(StoredFormTest, HandlersAreBoundToTheFormsMethods) {
+    Journal.clear();
+    Probe1->Click();
+    EXPECT_EQ(Journal, (Log{"ProbeClick Probe1"}));
+}
+
+TEST_F(FormReaderTest, AMissingResourceIsAnError) {
+    EXPECT_THROW(TReaderForm(nullptr, "NoSuchForm.form"), EResNotFound);
+}
+
+struct FaultCase {
+    const char* Name;
+    const char* Text;
+    int Line;
+    const char* Says;
+};
+
+class FormReaderFaultTest : public FormReaderTest, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(FormReaderFaultTest, ThrowsEReadErrorNamingFileLineAndFault) {
+    const FaultCase& c = GetParam();
+    TReaderForm form(nullptr);
+    try {
+        TFormReader(c.Text, "test.form").ReadInto(form);
+        FAIL() << "no error";
+    } catch (const EReadError& e) {
+        const std::string message = e.Message();
+        EXPECT_TRUE(message.starts_with("test.form:" + std::to_string(c.Line) + ": ")) << message;
+        EXPECT_NE(message.find(c.Says), std::string::npos) << message;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, FormReaderFaultTest,
+    ::testing::Values(
+        FaultCase{"UnknownClass", "Form1: TReaderForm {\n  Probe1: TNoSuchProbe {\n  }\n}\n", 2,
+                  "unknown class TNoSuchProbe"},
+        FaultCase{"UnknownProperty", "Form1: TReaderForm {\n  Probe1: TProbe {\n    Colour = clRed\n  }\n}\n",
+                  3, "unknown property Colour"},
+        FaultCase{"UnknownPropertyOfAnObject", "Form1: TReaderForm {\n  Font.Heigth = -11\n}\n", 2,
+                  "unknown property Heigth of TFont"},
+        FaultCase{"PropertyWithoutAnObject", "Form1: TReaderForm {\n  Caption.Height = 3\n}\n", 2,
+                  "unknown property Caption"},
+        FaultCase{"WrongValueKind",
+                  "Form1: TReaderForm {\n  Probe1: TProbe {\n    Count = \"three\"\n  }\n}\n", 3,
+                  "expected a whole number, found a string"},
+        FaultCase{"NotABoolean", "Form1: TReaderForm {\n\n  Visible = Yes\n}\n", 3,
+                  "expected True or False, found Yes"},
+        FaultCase{"UnknownEnumValue",
+                  "Form1: TReaderForm {\n  Probe1: TProbe {\n    Mode = pmAsleep\n  }\n}\n", 3,
+                  "unknown value pmAsleep"},
+        FaultCase{"UnknownSetElement", "Form1: TReaderForm {\n  Anchors = [akLeft, akMiddle]\n}\n", 2,
+                  "unknown set element akMiddle"},
+        FaultCase{"UnknownColour", "Form1: TReaderForm {\n  Color = clPink\n}\n", 2, "unknown colour clPink"},
+        FaultCase{"UnknownReference",
+                  "Form1: TReaderForm {\n  Probe1: TProbe {\n    Buddy = Probe9\n  }\n}\n", 3,
+                  "unknown component Probe9"},
+        FaultCase{"ReferenceOfTheWrongClass",
+                  "Form1: TReaderForm {\n  Menu = Probe1\n  Probe1: TProbe {\n  }\n}\n", 2,
+                  "component Probe1 cannot be assigned to Menu"},
+        FaultCase{"UnknownHandler", "Form1: TReaderForm {\n  OnCreate = FormStart\n}\n", 2,
+                  "unknown handler FormStart"},
+        FaultCase{"HandlerOfTheWrongType", "Form1: TReaderForm {\n  OnClose = ProbeClick\n}\n", 2,
+                  "handler ProbeClick does not fit event OnClose"},
+        FaultCase{"DottedComponentName", "Form1: TReaderForm {\n  Probe.One: TProbe {\n  }\n}\n", 2,
+                  "component name Probe.One contains a dot"},
+        FaultCase{"DuplicateComponentName",
+                  "Form1: TReaderForm {\n  Probe1: TProbe {\n  }\n  PROBE1: TProbe {\n  }\n}\n", 4,
+                  "A component named PROBE1 already exists"},
+        FaultCase{"MalformedNumber", "Form1: TReaderForm {\n  Width = 12x\n}\n", 2, "malformed number 12x"},
+        FaultCase{"MalformedHexNumber", "Form1: TReaderForm {\n  Width = $FG\n}\n", 2,
+                  "malformed number $FG"},
+        FaultCase{"NumberBeyond32Bits", "Form1: TReaderForm {\n  Width = 4294967296\n}\n", 2,
+                  "malformed number 4294967296"},
+        FaultCase{"NumberOutOfRange", "Form1: TReaderForm {\n  Width = 3000000000\n}\n", 2,
+                  "number 3000000000 is out of range"},
+        FaultCase{"UnterminatedString", "Form1: TReaderForm {\n  Caption = \"Setup\n}\n", 2,
+                  "unterminated string"},
+        FaultCase{"UnknownEscape", "Form1: TReaderForm {\n  Caption = \"a\\qb\"\n}\n", 2,
+                  "unknown escape \\q"},
+        FaultCase{"MissingEquals", "Form1: TReaderForm {\n  Width 12\n}\n", 2, "expected '='"},
+        FaultCase{"MissingBrace", "Form1: TReaderForm {\n  Probe1: TProbe {\n    Count = 1\n}\n", 5,
+                  "missing '}' for Form1"},
+        FaultCase{"TextAfterTheForm", "Form1: TReaderForm {\n}\n}\n", 3, "unexpected text after the end"},
+        FaultCase{"RootClassMismatch", "# comment\nForm1: TOtherForm {\n}\n", 2,
+                  "the form is of class TOtherForm, not TReaderForm"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(FormReaderTest, SpacesAndLineBreaksAroundTheColonAreAllowed) {
+    TReaderForm form(nullptr);
+    TFormReader("Form1 : TReaderForm {\n  Probe1\n    : TProbe { Count = 5 }\n  Probe2: TProbe {\n  }\n}\n",
+                "test.form")
+        .ReadInto(form);
+    EXPECT_EQ(form.Name(), "Form1");
+    EXPECT_EQ(form.FindRequired<TProbe>("Probe1")->FCount, 5);
+    EXPECT_NE(form.FindComponent("Probe2"), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,298 @@
+// Forms on the off-screen platform: outer frame and client area, placement, window state,
+// closing, activation and window flags.
+
+#include "ui/Form.h"
+#include "ui/Application.h"
+#include "ui/MenuItem.h"
+#include "ui/Screen.h"
+#include "ui/testing/UiTest.h"
+
+#include <QMenuBar>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace ui;
+using ui::testing::ShowAndWait;
+using ui::testing::WaitUntil;
+
+QRect Frame(const TCustomForm& form) {
+    return form.Widget()->frameGeometry();
+}
+QRect BoundsOf(const TCustomForm& form) {
+    return QRect(form.Left(), form.Top(), form.Width(), form.Height());
+}
+
+TMainMenu* AddMenu(TCustomForm& form) {
+    auto* menu = new TMainMenu(&form);
+    auto* file = new TMenuItem(&form);
+    file->SetCaption("&File");
+    menu->Items()->Add(file);
+    form.SetMenu(menu);
+    return menu;
+}
+
+TEST(FormTest, BoundsAreTheOuterFrameOnTheScreen) {
+    TForm form(nullptr);
+    form.SetBounds(60, 50, 400, 300);
+    ShowAndWait(&form);
+    EXPECT_EQ(Frame(form), QRect(60, 50, 400, 300));
+    EXPECT_EQ(BoundsOf(form), QRect(60, 50, 400, 300));
+    const QRect inner = form.Widget()->geometry();
+    EXPECT_EQ(form.ClientWidth(), inner.width());
+    EXPECT_EQ(form.ClientHeight(), inner.height());
+    EXPECT_EQ(form.ClientWidget()->size(), QSize(form.ClientWidth(), form.ClientHeight()));
+}
+
+TEST(FormTest, AMenuBarTakesItsHeightFromTheClientArea) {
+    TForm form(nullptr);
+    form.SetBounds(60, 50, 400, 300);
+    ShowAndWait(&form);
+    const int withoutMenu = form.ClientHeight();
+    AddMenu(form);
+    auto* bar = form.Widget()->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return form.ClientHeight() < withoutMenu; }));
+    EXPECT_EQ(form.ClientHeight(), withoutMenu - bar->height());
+    EXPECT_EQ(form.ClientWidget()->height(), form.ClientHeight());
+    EXPECT_EQ(form.Height(), 300);
+}
+
+// Windows built in code set their client size before they are first shown; the window must
+// have it once it is on the screen, framed.
+TEST(FormTest, ClientSizeSetBeforeShowingHoldsOnTheScreen) {
+    for (bool withMenu : {false, true}) {
+        TForm form(nullptr);
+        if (withMenu)
+            AddMenu(form);
+        form.SetClientWidth(300);
+        form.SetClientHeight(200);
+        ShowAndWait(&form);
+        EXPECT_EQ(form.ClientWidth(), 300) << "menu " << withMenu;
+        EXPECT_EQ(form.ClientHeight(), 200) << "menu " << withMenu;
+        EXPECT_EQ(form.ClientWidget()->size(), QSize(300, 200)) << "menu " << withMenu;
+    }
+}
+
+TEST(FormTest, ScreenCenterPlacesTheFrameInTheMiddleOfTheScreen) {
+    TForm form(nullptr);
+    form.SetBounds(5, 5, 400, 300);
+    form.SetPosition(TPosition::poScreenCenter);
+    ShowAndWait(&form);
+    const QRect expected((Screen->Width() - 400) / 2, (Screen->Height() - 300) / 2, 400, 300);
+    EXPECT_EQ(Frame(form), expected);
+    EXPECT_EQ(BoundsOf(form), expected);
+}
+
+TEST(FormTest, MaximisedOpensMaximisedAndRestoresToTheStoredSizeCentred) {
+    TForm form(nullptr);
+    form.SetBounds(5, 5, 400, 300);
+    form.SetPosition(TPosition::poScreenCenter);
+    form.SetWindowState(TWindowState::wsMaximized);
+    ShowAndWait(&form);
+    EXPECT_TRUE(form.Widget()->isMaximized());
+    EXPECT_EQ(form.WindowState(), TWindowState::wsMaximized);
+    ASSERT_TRUE(WaitUntil([&] { return form.Width() > 400 && form.Height() > 300; }));
+    EXPECT_EQ(BoundsOf(form), Frame(form));
+
+    form.SetWindowState(TWindowState::wsNormal);
+    const QRect restored((Screen->Width() - 400) / 2, (Screen->Height() - 300) / 2, 400, 300);
+    EXPECT_TRUE(WaitUntil([&] { return Frame(form) == restored; }));
+    EXPECT_FALSE(form.Widget()->isMaximized());
+    EXPECT_EQ(form.WindowState(), TWindowState::wsNormal);
+    EXPECT_EQ(BoundsOf(form), restored);
+}
+
+TEST(FormTest, MinimumSizeIsOfTheOuterFrame) {
+    TForm form(nullptr);
+    form.SetBounds(40, 40, 400, 300);
+    form.SetMinSize(300, 200);
+    ShowAndWait(&form);
+    form.SetBounds(40, 40, 100, 80);
+    ASSERT_TRUE(WaitUntil([&] { return Frame(form).width() < 400; }));
+    EXPECT_EQ(Frame(form).size(), QSize(300, 200));
+    EXPECT_EQ(form.Width(), 300);
+    EXPECT_EQ(form.Height(), 200);
+}
+
+struct CloseCase {
+    const char* Name;
+    TCloseAction Action;
+    bool StaysVisible;
+    bool IsDestroyed;
+    TWindowState State;
+};
+
+class CloseTest : public ::testing::TestWithParam<CloseCase> {};
+
+TEST_P(CloseTest, ASecondaryFormDoesWhatOnCloseAsks) {
+    const CloseCase& c = GetParam();
+    TComponent owner(nullptr);
+    auto* form = new TForm(&owner);
+    int closes = 0;
+    form->OnClose = [&](TObject* sender, TCloseAction& action) {
+        EXPECT_EQ(sender, form);
+        EXPECT_EQ(action, TCloseAction::caHide);
+        action = c.Action;
+        ++closes;
+    };
+    ShowAndWait(form);
+    TGuard<TForm> guard(form);
+    form->Close();
+    EXPECT_EQ(closes, 1);
+    if (c.IsDestroyed) {
+        EXPECT_TRUE(WaitUntil([&] { return !guard; }));
+        return;
+    }
+    ui::testing::ProcessEvents();
+    ASSERT_TRUE(guard);
+    EXPECT_EQ(form->Visible(), c.StaysVisible);
+    EXPECT_EQ(form->Widget()->isVisible(), c.StaysVisible);
+    EXPECT_EQ(form->WindowState(), c.State);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, CloseTest,
+    ::testing::Values(CloseCase{"HideByDefault", TCloseAction::caHide, false, false, TWindowState::wsNormal},
+                      CloseCase{"None", TCloseAction::caNone, true, false, TWindowState::wsNormal},
+                      CloseCase{"Minimize", TCloseAction::caMinimize, true, false, TWindowState::wsMinimized},
+                      CloseCase{"Free", TCloseAction::caFree, false, true, TWindowState::wsNormal}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(FormTest, TheCloseBoxHidesASecondaryForm) {
+    TForm form(nullptr);
+    int closes = 0;
+    form.OnClose = [&](TObject*, TCloseAction&) {
+        ++closes;
+    };
+    ShowAndWait(&form);
+    form.Widget()->close();
+    ui::testing::ProcessEvents();
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(form.Visible());
+    EXPECT_FALSE(form.Widget()->isVisible());
+}
+
+// The main form ends the program when it closes. That ends the event loop for good, so it
+// runs in a child process of its own.
+TEST(FormDeathTest, ClosingTheMainFormEndsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            TForm* main = nullptr;
+            Application->CreateForm(main);
+            bool hidden = false;
+            main->OnHide = [&](TObject*) {
+                hidden = true;
+            };
+            QTimer::singleShot(0, [main] { main->Close(); });
+            // A bound on the run, should Close fail to end it.
+            QTimer::singleShot(10000, [] { std::_Exit(3); });
+            Application->Run();
+            std::exit(Application->Terminated() && hidden ? 0 : 2);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// Writes the WM_ACTIVATE messages it gets.
+class TActivationForm : public TForm {
+public:
+    TActivationForm(std::string name, std::vector<std::string>& log) : TForm(nullptr), FLog(log) {
+        SetName(name);
+        OnActivate = [this](TObject*) {
+            FLog.push_back(Name() + " OnActivate");
+        };
+        OnDeactivate = [this](TObject*) {
+            FLog.push_back(Name() + " OnDeactivate");
+        };
+    }
+
+protected:
+    void WndProc(TMessage& message) override {
+        if (message.Msg == WM_ACTIVATE)
+            FLog.push_back(Name() + (message.WParam == WA_INACTIVE ? " WA_INACTIVE" : " WA_ACTIVE"));
+        TForm::WndProc(message);
+    }
+
+private:
+    std::vector<std::string>& FLog;
+};
+
+TEST(FormTest, ActivationArrivesAsWM_ACTIVATEAndFiresTheEvents) {
+    std::vector<std::string> log;
+    TActivationForm first("First", log), second("Second", log);
+    first.SetBounds(10, 10, 200, 150);
+    second.SetBounds(300, 10, 200, 150);
+    ShowAndWait(&first);
+    ASSERT_TRUE(WaitUntil([&] { return Screen->ActiveForm() == &first; }));
+    log.clear();
+    ShowAndWait(&second);
+    ASSERT_TRUE(WaitUntil([&] { return log.size() == 4; }));
+    // Qt activates the new window before it deactivates the old one; each form hears its own
+    // change in order.
+    auto of = [&](const std::string& name) {
+        std::vector<std::string> own;
+        std::ranges::copy_if(log, std::back_inserter(own),
+                             [&](const std::string& s) { return s.starts_with(name); });
+        return own;
+    };
+    EXPECT_EQ(of("First"), (std::vector<std::string>{"First WA_INACTIVE", "First OnDeactivate"}));
+    EXPECT_EQ(of("Second"), (std::vector<std::string>{"Second WA_ACTIVE", "Second OnActivate"}));
+    EXPECT_EQ(Screen->ActiveForm(), &second);
+    EXPECT_TRUE(second.Active());
+    EXPECT_FALSE(first.Active());
+}
+
+struct FlagCase {
+    const char* Name;
+    std::function<void(TCustomForm&)> Set;
+    Qt::WindowType Type;
+    Qt::WindowFlags Hints;
+};
+
+class WindowFlagTest : public ::testing::TestWithParam<FlagCase> {};
+
+TEST_P(WindowFlagTest, ReachTheWindowAndKeepItShown) {
+    TForm form(nullptr);
+    ShowAndWait(&form);
+    GetParam().Set(form);
+    ui::testing::ProcessEvents();
+    const Qt::WindowFlags flags = form.Widget()->windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, GetParam().Type);
+    EXPECT_EQ(flags & GetParam().Hints, GetParam().Hints);
+    EXPECT_EQ(flags.testFlag(Qt::WindowStaysOnTopHint), GetParam().Hints.testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(form.Widget()->isVisible());
+    EXPECT_TRUE(form.Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, WindowFlagTest,
+    ::testing::Values(FlagCase{"StayOnTop", [](TCustomForm& f) { f.SetFormStyle(TFormStyle::fsStayOnTop); },
+                               Qt::Window, Qt::WindowStaysOnTopHint},
+                      FlagCase{"ToolWindow",
+                               [](TCustomForm& f) { f.SetBorderStyle(TFormBorderStyle::bsToolWindow); },
+                               Qt::Tool,
+                               {}},
+                      FlagCase{"SizeableToolWindowOnTop",
+                               [](TCustomForm& f) {
+                                   f.SetBorderStyle(TFormBorderStyle::bsSizeToolWin);
+                                   f.SetFormStyle(TFormStyle::fsStayOnTop);
+                               },
+                               Qt::Tool, Qt::WindowStaysOnTopHint},
+                      FlagCase{"Dialog",
+                               [](TCustomForm& f) { f.SetBorderStyle(TFormBorderStyle::bsDialog); },
+                               Qt::Dialog,
+                               {}},
+                      FlagCase{"NoBorder", [](TCustomForm& f) { f.SetBorderStyle(TFormBorderStyle::bsNone); },
+                               Qt::Window, Qt::FramelessWindowHint}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace

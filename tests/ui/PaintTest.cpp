@@ -1,0 +1,160 @@
+// Painting: a windowed control paints itself, then its graphic children in child order, into
+// one buffer; a graphic control's canvas reads back what lies beneath it and is clipped to it.
+
+#include "ui/Form.h"
+#include "ui/GraphicControl.h"
+#include "ui/testing/UiTest.h"
+
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace ui;
+using Log = std::vector<std::string>;
+
+// Notes what lies beneath its corners, then fills its box and ten pixels around it (which
+// the clip must keep off the parent).
+class TFill : public TGraphicControl {
+public:
+    TFill(TComponent* owner, const std::string& name, TColor color, Log& log)
+        : TGraphicControl(owner), FColor(color), FLog(log) {
+        SetName(name);
+    }
+    void SetFillColor(TColor color) {
+        FColor = color;
+        Invalidate();
+    }
+    TColor SeenTopLeft = clNone, SeenBottomRight = clNone;
+
+protected:
+    void Paint() override {
+        FLog.push_back(Name());
+        SeenTopLeft = Canvas()->Pixel(0, 0);
+        SeenBottomRight = Canvas()->Pixel(Width() - 1, Height() - 1);
+        Canvas()->Brush()->SetColor(FColor);
+        Canvas()->FillRect(Rect(-10, -10, Width() + 10, Height() + 10));
+    }
+
+private:
+    TColor FColor;
+    Log& FLog;
+};
+
+// A windowed control that paints nothing itself, so what it shows is its erased background.
+class TSurface : public TWinControl {
+public:
+    TSurface(TComponent* owner, Log& log) : TWinControl(owner), FLog(log) { SetName("Surface"); }
+    TColor SeenAtPaint = clNone;
+
+protected:
+    void Paint() override {
+        FLog.push_back(Name());
+        SeenAtPaint = Canvas()->Pixel(0, 0);
+    }
+
+private:
+    Log& FLog;
+};
+
+// The graphic controls sit on a windowed control on the form, or on the form itself.
+enum class Parent { WindowedControl, Form };
+
+class PaintTest : public ::testing::TestWithParam<Parent> {
+protected:
+    void SetUp() override {
+        Form->SetBounds(50, 50, 300, 200);
+        Form->SetColor(clWhite);
+        Surface->SetParent(Form.get());
+        Surface->SetBounds(10, 10, 200, 100);
+        Surface->SetColor(clWhite);
+        Host = GetParam() == Parent::Form ? static_cast<TWinControl*>(Form.get()) : Surface;
+        Surface->SetVisible(Host == Surface);
+        for (TFill* fill : {Red, Blue})
+            fill->SetParent(Host);
+        Red->SetBounds(10, 10, 40, 40);
+        Blue->SetBounds(30, 20, 40, 40);
+        ui::testing::ShowAndWait(Form.get());
+        Painted.clear();
+    }
+
+    TColor Shown(int x, int y) {
+        const auto grabbed = ui::testing::Grab(Host);
+        return ui::testing::PixelAt(*grabbed, x, y);
+    }
+
+    Log Painted;
+    std::unique_ptr<TForm> Form = std::make_unique<TForm>(nullptr);
+    TSurface* Surface = new TSurface(Form.get(), Painted);
+    TFill* Red = new TFill(Form.get(), "Red", clRed, Painted);
+    TFill* Blue = new TFill(Form.get(), "Blue", clBlue, Painted);
+    TWinControl* Host = nullptr;
+};
+
+TEST_P(PaintTest, TheParentPaintsFirstThenItsGraphicChildrenInChildOrder) {
+    const bool logsItself = GetParam() == Parent::WindowedControl;
+    const auto before = ui::testing::Grab(Host);
+    EXPECT_EQ(ui::testing::PixelAt(*before, 35, 25), clBlue) << "the later child covers the earlier one";
+    EXPECT_EQ(ui::testing::PixelAt(*before, 15, 15), clRed);
+    EXPECT_EQ(ui::testing::PixelAt(*before, 150, 80), clWhite);
+    EXPECT_EQ(Painted, (logsItself ? Log{"Surface", "Red", "Blue"} : Log{"Red", "Blue"}));
+    Red->BringToFront();
+    Painted.clear();
+    const auto after = ui::testing::Grab(Host);
+    EXPECT_EQ(ui::testing::PixelAt(*after, 35, 25), clRed);
+    EXPECT_EQ(Painted, (logsItself ? Log{"Surface", "Blue", "Red"} : Log{"Blue", "Red"}));
+}
+
+TEST_P(PaintTest, AGraphicControlIsClippedToItsBox) {
+    EXPECT_EQ(Shown(5, 5), clWhite);
+    EXPECT_EQ(Shown(55, 15), clWhite);
+    EXPECT_EQ(Shown(25, 65), clWhite);
+}
+
+TEST_P(PaintTest, AGraphicControlReadsBackWhatItsParentPaintedBeneathIt) {
+    Shown(0, 0);
+    EXPECT_EQ(Red->SeenTopLeft, clWhite);
+    EXPECT_EQ(Blue->SeenTopLeft, clRed) << "Blue's corner lies on Red, painted just before";
+    EXPECT_EQ(Blue->SeenBottomRight, clWhite);
+}
+
+TEST_P(PaintTest, ARepaintReachesTheScreen) {
+    Blue->SetFillColor(clLime);
+    QWidget* window = Form->Widget();
+    const QPoint at = Host->ClientWidget()->mapTo(window, QPoint(60, 50));
+    auto onScreen = [&] {
+        const QImage shot = window->screen()->grabWindow(window->winId(), at.x(), at.y(), 1, 1).toImage();
+        return shot.pixelColor(0, 0) == QColor(0, 255, 0);
+    };
+    EXPECT_TRUE(ui::testing::WaitUntil(onScreen));
+}
+
+INSTANTIATE_TEST_SUITE_P(Parents, PaintTest, ::testing::Values(Parent::WindowedControl, Parent::Form),
+                         [](const auto& info) {
+                             return std::string(info.param == Parent::Form ? "OnTheForm"
+                                                                           : "OnAWindowedControl");
+                         });
+
+// A control that is not marked opaque is erased with its colour (a system colour resolved)
+// before its Paint runs.
+TEST(PaintEraseTest, ANonOpaqueControlIsErasedWithItsColourBeforePaint) {
+    Log painted;
+    TForm form(nullptr);
+    auto* surface = new TSurface(&form, painted);
+    surface->SetParent(&form);
+    surface->SetBounds(0, 0, 50, 40);
+    for (TColor color : {clNavy, clBtnFace}) {
+        surface->SetColor(color);
+        ASSERT_FALSE(surface->Opaque());
+        const auto grabbed = ui::testing::Grab(surface);
+        EXPECT_EQ(surface->SeenAtPaint, ColorToRGB(color));
+        EXPECT_EQ(ui::testing::PixelAt(*grabbed, 49, 39), ColorToRGB(color));
+    }
+}
+
+} // namespace
