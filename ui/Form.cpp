@@ -252,6 +252,10 @@ void TCustomForm::VisibleChanged() {
         return;
     if (!Visible()) {
         FWindow->hide();
+        if (Screen->ActiveForm() == this) {
+            Screen->SetActiveForm(nullptr);
+            Perform(WM_ACTIVATE, WA_INACTIVE, 0);
+        }
         return;
     }
     PlaceOnFirstShow();
@@ -315,8 +319,18 @@ void TCustomForm::Close() {
 
 void TCustomForm::WindowCloseRequested() { Close(); }
 
+// Activation moves between the program's own forms: the form that had it hears WA_INACTIVE,
+// then the new one WA_ACTIVE. A window that loses activation to another program keeps it
+// as far as the program is concerned, so coming back to it fires nothing.
 void TCustomForm::WindowActivationChanged(bool active) {
-    Perform(WM_ACTIVATE, active ? WA_ACTIVE : WA_INACTIVE, 0);
+    TCustomForm* previous = Screen->ActiveForm();
+    if (!active || previous == this)
+        return;
+    TGuard<TCustomForm> self(this);
+    if (previous)
+        previous->Perform(WM_ACTIVATE, WA_INACTIVE, 0);
+    if (self)
+        Perform(WM_ACTIVATE, WA_ACTIVE, 0);
 }
 
 void TCustomForm::WndProc(TMessage& message) {

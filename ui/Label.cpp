@@ -13,6 +13,17 @@ QString MeasuredText(const std::string& caption) {
     return caption.empty() ? QStringLiteral(" ") : qt::ToQString(caption);
 }
 
+// One plain line is measured by its advance; only wrapping, line breaks and accelerators
+// need the full text layout, which costs several times as much.
+TPoint MeasureText(const QFontMetrics& metrics, const QString& text, int wrapWidth) {
+    if (wrapWidth <= 0 && !text.contains(QLatin1Char('&')) && !text.contains(QLatin1Char('\n')))
+        return {metrics.horizontalAdvance(text), metrics.height()};
+    const QRect extent = wrapWidth > 0 ? metrics.boundingRect(QRect(0, 0, wrapWidth, 1 << 20),
+                                                              Qt::TextShowMnemonic | Qt::TextWordWrap, text)
+                                       : metrics.boundingRect(QRect(), Qt::TextShowMnemonic, text);
+    return {extent.width(), extent.height()};
+}
+
 } // namespace
 
 TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
@@ -62,10 +73,7 @@ TPoint TLabel::TextExtent(int wrapWidth) {
     if (!FMetrics)
         FMetrics = std::make_unique<QFontMetrics>(qt::ToQFont(*Font()));
     const QString text = MeasuredText(Caption());
-    const QRect extent = wrapWidth > 0 ? FMetrics->boundingRect(QRect(0, 0, wrapWidth, 1 << 20),
-                                                                Qt::TextShowMnemonic | Qt::TextWordWrap, text)
-                                       : FMetrics->boundingRect(QRect(), Qt::TextShowMnemonic, text);
-    FLastMeasure = TMeasure{Caption(), wrapWidth, {extent.width(), extent.height()}};
+    FLastMeasure = TMeasure{Caption(), wrapWidth, MeasureText(*FMetrics, text, wrapWidth)};
     return FLastMeasure->Extent;
 }
 

@@ -18,9 +18,13 @@ struct Decimal {
 };
 
 Decimal ExactDecimal(double value) {
-    // Every double is a finite binary fraction, so 1100 decimals print it exactly.
+    // A double is m × 2^(e − 53) with a 53-bit m: each of its at most 53 − e fraction bits
+    // takes one decimal digit, so that many decimals print it exactly (1074 at the smallest).
+    int exponent = 0;
+    std::frexp(value, &exponent);
+    const int decimals = std::clamp(53 - exponent, 0, 1100);
     char buffer[1500];
-    std::snprintf(buffer, sizeof buffer, "%.1100f", std::fabs(value));
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, std::fabs(value));
     std::string text = buffer;
     const auto dot = text.find('.');
     Decimal d{text.substr(0, dot) + text.substr(dot + 1), static_cast<int>(dot)};

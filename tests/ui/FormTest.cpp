@@ -251,6 +251,35 @@ TEST(FormTest, ActivationArrivesAsWM_ACTIVATEAndFiresTheEvents) {
     EXPECT_FALSE(first.Active());
 }
 
+TEST(FormTest, ComingBackFromAnotherProgramFiresNoActivation) {
+    std::vector<std::string> log;
+    TActivationForm form("Form", log);
+    form.SetBounds(10, 10, 200, 150);
+    ShowAndWait(&form);
+    ASSERT_TRUE(WaitUntil([&] { return form.Active(); }));
+    log.clear();
+    QWidget otherProgram;
+    otherProgram.show();
+    otherProgram.activateWindow();
+    ASSERT_TRUE(WaitUntil([&] { return otherProgram.isActiveWindow(); }));
+    form.BringToFront();
+    ASSERT_TRUE(WaitUntil([&] { return form.Active(); }));
+    ui::testing::ProcessEvents();
+    EXPECT_EQ(log, std::vector<std::string>{});
+    EXPECT_EQ(Screen->ActiveForm(), &form);
+}
+
+TEST(FormTest, HidingTheActiveFormDeactivatesIt) {
+    std::vector<std::string> log;
+    TActivationForm form("Form", log);
+    ShowAndWait(&form);
+    ASSERT_TRUE(WaitUntil([&] { return Screen->ActiveForm() == &form; }));
+    log.clear();
+    form.Hide();
+    EXPECT_EQ(log, (std::vector<std::string>{"Form WA_INACTIVE", "Form OnDeactivate"}));
+    EXPECT_EQ(Screen->ActiveForm(), nullptr);
+}
+
 struct FlagCase {
     const char* Name;
     std::function<void(TCustomForm&)> Set;

@@ -73,7 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FixedCase{"NegativeCarry", -9.9999996, "-10.000000"},
                       FixedCase{"BelowHalfOfTheLastDecimalIsZero", 0.0000004, "0.000000"},
                       FixedCase{"SixDecimalsOfALargerNumber", 12.5, "12.500000"},
-                      FixedCase{"SignificantDigitsLimitTheDecimals", 123.456789, "123.457000"}),
+                      FixedCase{"SignificantDigitsLimitTheDecimals", 123.456789, "123.457000"},
+                      FixedCase{"JustBelowAHalfInItsExactDigits", 0.1234565, "0.123456"},
+                      FixedCase{"SmallestDoubleIsZero", 5e-324, "0.000000"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(NumberFormatTest, FewerSignificantDigitsThanDecimalsRoundsFirst) {

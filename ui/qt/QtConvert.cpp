@@ -12,7 +12,9 @@ QFont ToQFont(const TFont& font) {
     f.setItalic(font.Style().Contains(TFontStyle::fsItalic));
     f.setUnderline(font.Style().Contains(TFontStyle::fsUnderline));
     f.setStrikeOut(font.Style().Contains(TFontStyle::fsStrikeOut));
-    f.setStyleStrategy(QFont::NoAntialias);
+    // Text is drawn as the classic desktop draws it: no smoothing, kerning or ligatures. That
+    // also spares the shaping of plain text, which measuring a label's caption would pay for.
+    f.setStyleStrategy(static_cast<QFont::StyleStrategy>(QFont::NoAntialias | QFont::PreferNoShaping));
     return f;
 }
 
