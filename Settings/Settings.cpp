@@ -1,19 +1,16 @@
 // Settings: the jumper-setup assistant for the MX-4820.
 
-#include "SetupCtrls/Registration.h"
 #include "template/MainForm.h"
 #include "ui/Application.h"
 #include "ui/Exception.h"
-#include "ui/JPEGImage.h"
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
     using ui::Application;
     Application->Initialize(argc, argv);
-    setupctrls::RegisterSetupCtrls();
-    // The photograph is decoded while the main form loads.
-    ui::RegisterJPEGFormat();
+    // The photograph is decoded while the main form loads, so its format comes first.
+    settings::RegisterFormClasses();
     settings::TMainForm* MainForm = nullptr;
     try {
         Application->CreateForm(MainForm);

@@ -1,18 +1,15 @@
 // Starts Settings' main form exactly as the program does, prints "painted" once the
 // photograph has been drawn for the first time, and ends. The start benchmark times it.
 
-#include "SetupCtrls/Registration.h"
 #include "template/MainForm.h"
 #include "ui/Application.h"
-#include "ui/JPEGImage.h"
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
     using ui::Application;
     Application->Initialize(argc, argv);
-    setupctrls::RegisterSetupCtrls();
-    ui::RegisterJPEGFormat();
+    settings::RegisterFormClasses();
     settings::TMainForm* MainForm = nullptr;
     Application->CreateForm(MainForm);
     Application->OnIdle = [MainForm](ui::TObject*, bool&) {

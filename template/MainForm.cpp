@@ -1,6 +1,14 @@
 #include "template/MainForm.h"
 
+#include "SetupCtrls/Registration.h"
+#include "ui/JPEGImage.h"
+
 namespace settings {
+
+void RegisterFormClasses() {
+    setupctrls::RegisterSetupCtrls();
+    ui::RegisterJPEGFormat();
+}
 
 TMainForm::TMainForm(ui::TComponent* AOwner) : ui::TForm(AOwner) {
     RegisterHandler("Exit2Click", &TMainForm::Exit2Click);

@@ -7,6 +7,10 @@
 
 namespace settings {
 
+// Registers what the stored main form is made of: the setup controls and the JPEG format of
+// its photograph. Runs before the first TMainForm is created.
+void RegisterFormClasses();
+
 class TMainForm : public ui::TForm {
 public:
     // Loads the stored form; throws ui::EReadError if it cannot be read.

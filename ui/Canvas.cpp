@@ -51,6 +51,12 @@ TRect Shrink(const TRect& r, int by) {
     return {r.Left + by, r.Top + by, r.Right - by, r.Bottom - by};
 }
 
+// Sets a painter on the canvas's image to draw in canvas coordinates, inside the canvas.
+void Aim(QPainter& p, const TRect& clip, TPoint origin) {
+    p.setClipRect(qt::ToQRect(clip));
+    p.translate(origin.X, origin.Y);
+}
+
 } // namespace
 
 TCanvas::TCanvas()
@@ -127,7 +133,8 @@ void TCanvas::FillShape(Shape shape, const TRect& box, int cw, int ch) {
     // Where a flat ellipse's inner shape reaches the outer edge, the pixels there that border
     // the outside belong to the outline too, so that the outline always closes.
     auto bordersOutside = [&](int x, int y) {
-        return !inside(x - 1, y, box) || !inside(x + 1, y, box) || !inside(x, y - 1, box) || !inside(x, y + 1, box);
+        return !inside(x - 1, y, box) || !inside(x + 1, y, box) || !inside(x, y - 1, box) ||
+               !inside(x, y + 1, box);
     };
     for (int y = box.Top; y < box.Bottom; ++y)
         for (int x = box.Left; x < box.Right; ++x) {
@@ -185,8 +192,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     if (!FTarget)
         return;
     QPainter p(FTarget);
-    p.setClipRect(qt::ToQRect(FClip));
-    p.translate(FOrigin.X, FOrigin.Y);
+    Aim(p, FClip, FOrigin);
     p.setFont(qt::ToQFont(*FFont));
     const QFontMetrics metrics(p.font());
     const QString s = qt::ToQString(text);
@@ -202,8 +208,7 @@ void TCanvas::TextInRect(const TRect& r, const std::string& text, TAlignment ali
     if (!FTarget)
         return;
     QPainter p(FTarget);
-    p.setClipRect(qt::ToQRect(FClip));
-    p.translate(FOrigin.X, FOrigin.Y);
+    Aim(p, FClip, FOrigin);
     p.setFont(qt::ToQFont(*FFont));
     p.setPen(qt::ToQColor(FFont->Color()));
     int flags = alignment == TAlignment::taCenter         ? Qt::AlignHCenter
@@ -237,8 +242,7 @@ void TCanvas::DrawImage(const TRect& r, const QImage& image) {
     if (!FTarget || r.IsEmpty() || image.isNull())
         return;
     QPainter p(FTarget);
-    p.setClipRect(qt::ToQRect(FClip));
-    p.translate(FOrigin.X, FOrigin.Y);
+    Aim(p, FClip, FOrigin);
     if (r.Width() == image.width() && r.Height() == image.height())
         p.drawImage(r.Left, r.Top, image);
     else

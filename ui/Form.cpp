@@ -8,8 +8,8 @@
 #include "ui/qt/QtConvert.h"
 #include "ui/qt/Surface.h"
 
-#include <QMenu>
 #include <QAction>
+#include <QMenu>
 #include <QMenuBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -44,7 +44,9 @@ QWidget* TCustomForm::CreateWidget(QWidget*) {
     return FWindow;
 }
 
-QWidget* TCustomForm::ClientWidget() const { return FClient; }
+QWidget* TCustomForm::ClientWidget() const {
+    return FClient;
+}
 
 void TCustomForm::UpdateWidget() {
     FWindow->setWindowTitle(qt::ToQString(Caption()));
@@ -228,9 +230,13 @@ void TCustomForm::ApplyMinSize() {
                             std::max(0, FMinHeight - frame.top() - frame.bottom()));
 }
 
-bool TCustomForm::Active() const { return FWindow->isActiveWindow(); }
+bool TCustomForm::Active() const {
+    return FWindow->isActiveWindow();
+}
 
-void TCustomForm::TextChanged() { FWindow->setWindowTitle(qt::ToQString(Caption())); }
+void TCustomForm::TextChanged() {
+    FWindow->setWindowTitle(qt::ToQString(Caption()));
+}
 
 void TCustomForm::PlaceOnFirstShow() {
     if (FPlaced)
@@ -240,8 +246,8 @@ void TCustomForm::PlaceOnFirstShow() {
     if (FPosition == TPosition::poMainFormCenter || FPosition == TPosition::poOwnerFormCenter)
         center = Application->MainForm() != this ? Application->MainForm() : nullptr;
     if (center)
-        SetBounds(center->Left() + (center->Width() - Width()) / 2, center->Top() + (center->Height() - Height()) / 2,
-                  Width(), Height());
+        SetBounds(center->Left() + (center->Width() - Width()) / 2,
+                  center->Top() + (center->Height() - Height()) / 2, Width(), Height());
     else if (FPosition == TPosition::poScreenCenter || FPosition == TPosition::poDesktopCenter ||
              FPosition == TPosition::poMainFormCenter || FPosition == TPosition::poOwnerFormCenter)
         SetBounds((Screen->Width() - Width()) / 2, (Screen->Height() - Height()) / 2, Width(), Height());
@@ -317,7 +323,9 @@ void TCustomForm::Close() {
     }
 }
 
-void TCustomForm::WindowCloseRequested() { Close(); }
+void TCustomForm::WindowCloseRequested() {
+    Close();
+}
 
 // Activation moves between the program's own forms: the form that had it hears WA_INACTIVE,
 // then the new one WA_ACTIVE. A window that loses activation to another program keeps it
@@ -396,7 +404,9 @@ void TCustomForm::SetMenu(TMainMenu* menu) {
     FMenu = menu;
     if (FMenu) {
         FreeNotification(FMenu);
-        FMenu->OnChange = [this] { RebuildMenuBar(); };
+        FMenu->OnChange = [this] {
+            RebuildMenuBar();
+        };
     }
     RebuildMenuBar();
 }

@@ -65,7 +65,9 @@ void RoundAt(Decimal& d, int keep) {
 
 } // namespace
 
-std::string IntToStr(int64_t value) { return std::to_string(value); }
+std::string IntToStr(int64_t value) {
+    return std::to_string(value);
+}
 
 std::string IntToHex(int64_t value, int digits) {
     uint64_t bits = value < 0 ? static_cast<uint32_t>(value) : static_cast<uint64_t>(value);
@@ -113,6 +115,8 @@ char DecimalSeparator() {
     return point.size() == 1 && point[0].unicode() < 128 ? static_cast<char>(point[0].unicode()) : '.';
 }
 
-void SetDecimalSeparator(char separator) { SeparatorOverride = separator; }
+void SetDecimalSeparator(char separator) {
+    SeparatorOverride = separator;
+}
 
 } // namespace ui

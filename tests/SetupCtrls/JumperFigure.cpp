@@ -1,5 +1,9 @@
 #include "JumperFigure.h"
 
+#include "JumperPlacement.h"
+
+#include <gtest/gtest.h>
+
 TPixelMap TJumperFigure::Draw() const {
     ui::TBitmap bitmap;
     bitmap.SetSize(Width, Height);
@@ -27,4 +31,12 @@ TPixelMap TJumperFigure::Draw() const {
 std::map<ui::TColor, char> TJumperFigure::Legend() const {
     return {
         {Background, '.'}, {ui::clBlack, '#'}, {ui::clGray, 'g'}, {ui::clYellow, 'o'}, {ui::clMaroon, 'M'}};
+}
+
+void TJumperFigure::ExpectShownIn(const TPixelMap& shot, setupctrls::TOrientationType orientation) const {
+    const auto legend = Legend();
+    EXPECT_EQ(shot.Art(legend), Draw().Turned(orientation).Art(legend));
+    const TPixelMap horizontal = shot.Turned(Inverse(orientation));
+    for (const ui::TRect& pin : Pins)
+        EXPECT_EQ(horizontal.BoundsOf(ui::clYellow, Inflate(pin, 2)), pin);
 }

@@ -24,4 +24,7 @@ struct TJumperFigure {
     TPixelMap Draw() const;
     // The characters that Art uses for this figure's colours.
     std::map<ui::TColor, char> Legend() const;
+    // Checks that a jumper's picture on screen is this drawing turned by orientation, and that
+    // each pin covers exactly its box.
+    void ExpectShownIn(const TPixelMap& shot, setupctrls::TOrientationType orientation) const;
 };

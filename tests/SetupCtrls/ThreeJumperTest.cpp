@@ -83,13 +83,7 @@ TEST_P(ThreeJumperFigureTest, PaintsTheReferenceFigureTurnedByOrientation) {
     jumper->SetJumperState(c.State);
     jumper->SetBorderStyle(c.Border);
     Form->ShowOnScreen();
-
-    const TPixelMap shot = Shoot(*jumper);
-    const auto legend = c.Figure.Legend();
-    EXPECT_EQ(shot.Art(legend), c.Figure.Draw().Turned(c.Orientation).Art(legend));
-    const TPixelMap horizontal = shot.Turned(Inverse(c.Orientation));
-    for (const ui::TRect& pin : c.Figure.Pins)
-        EXPECT_EQ(horizontal.BoundsOf(ui::clYellow, Inflate(pin, 2)), pin);
+    c.Figure.ExpectShownIn(Shoot(*jumper), c.Orientation);
 }
 
 INSTANTIATE_TEST_SUITE_P(

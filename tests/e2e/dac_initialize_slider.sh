@@ -5,6 +5,7 @@
 # the Right key; checks each call that reached the library, then ends the program with its Exit
 # button's accelerator (Alt+X) and expects status 0.
 set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 program=$1
 trace=$(mktemp)
 trap 'kill "$pid" 2>/dev/null || true; rm -f "$trace"' EXIT
@@ -12,9 +13,7 @@ trap 'kill "$pid" 2>/dev/null || true; rm -f "$trace"' EXIT
 HWLINK_SIM_CARDS=7E21 HWLINK_SIM_TRACE="$trace" "$program" &
 pid=$!
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Win32 DAC Sample$' | head -n 1)
-[ -n "$window" ] || { echo "no window captioned Win32 DAC Sample"; exit 1; }
-xdotool windowfocus --sync "$window"
+window=$(focus_window "Win32 DAC Sample")
 
 # expect_trace LINE...: waits until the trace holds exactly these lines.
 expect_trace() {
@@ -43,15 +42,6 @@ xdotool key Right
 expect_trace "GetNumCards" "QueryCardInfo 0" "RelOutPortB 0 16 1" "RelOutPort 0 12 1"
 
 xdotool key alt+x
-for _ in $(seq 100); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-        status=0
-        wait "$pid" || status=$?
-        [ "$status" = 0 ] || { echo "DAC ended with status $status"; exit 1; }
-        echo "DAC wrote Initialize and the slider's word to card 0 and ended through Exit with status 0"
-        exit 0
-    fi
-    sleep 0.1
-done
-echo "DAC did not end after Alt+X"
-exit 1
+wait_for_exit "$pid"
+[ "$EXIT_STATUS" = 0 ] || { echo "DAC ended with status $EXIT_STATUS"; exit 1; }
+echo "DAC wrote Initialize and the slider's word to card 0 and ended through Exit with status 0"

@@ -3,6 +3,7 @@
 # File and Help menus, picks File > Exit with the keyboard as a user would, and expects the program
 # to end with status 0.
 set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 program=$1
 shot=$(mktemp --suffix=.png)
 trap 'kill "$pid" 2>/dev/null || true; rm -f "$shot"' EXIT
@@ -10,9 +11,7 @@ trap 'kill "$pid" 2>/dev/null || true; rm -f "$shot"' EXIT
 "$program" &
 pid=$!
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Setup$' | head -n 1)
-[ -n "$window" ] || { echo "no window captioned Setup"; exit 1; }
-xdotool windowfocus --sync "$window"
+window=$(focus_window Setup)
 
 # Wait until something is painted in the middle of the window, where the photograph sits.
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -41,15 +40,6 @@ done
 [ "$opened" = 1 ] || { echo "File menu did not open"; exit 1; }
 xdotool key e
 
-for _ in $(seq 100); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-        status=0
-        wait "$pid" || status=$?
-        [ "$status" = 0 ] || { echo "Settings ended with status $status"; exit 1; }
-        echo "Settings ended through File > Exit with status 0"
-        exit 0
-    fi
-    sleep 0.1
-done
-echo "Settings did not end after File > Exit"
-exit 1
+wait_for_exit "$pid"
+[ "$EXIT_STATUS" = 0 ] || { echo "Settings ended with status $EXIT_STATUS"; exit 1; }
+echo "Settings ended through File > Exit with status 0"

@@ -1,6 +1,4 @@
 #include "template/MainForm.h"
-#include "SetupCtrls/Registration.h"
-#include "ui/JPEGImage.h"
 #include "ui/Screen.h"
 #include "ui/testing/UiTest.h"
 
@@ -14,10 +12,7 @@ using settings::TMainForm;
 namespace {
 
 struct MainFormTest : ::testing::Test {
-    static void SetUpTestSuite() {
-        setupctrls::RegisterSetupCtrls();
-        RegisterJPEGFormat();
-    }
+    static void SetUpTestSuite() { settings::RegisterFormClasses(); }
     void SetUp() override { Form = std::make_unique<TMainForm>(nullptr); }
     void Show() {
         uit::ShowAndWait(Form.get());

@@ -16,15 +16,20 @@ struct TBareSlider::Widgets {
 TBareSlider::TBareSlider() : FWidgets(std::make_unique<Widgets>()) {
     QLabel* label = FWidgets->Label;
     FWidgets->Slider->setRange(0, 65535);
-    QObject::connect(FWidgets->Slider, &QSlider::valueChanged, label, [label](int value) { label->setNum(value); });
+    QObject::connect(FWidgets->Slider, &QSlider::valueChanged, label,
+                     [label](int value) { label->setNum(value); });
     FWidgets->Window.show();
     QApplication::processEvents();
 }
 
 TBareSlider::~TBareSlider() = default;
 
-void TBareSlider::SetPosition(int position) { FWidgets->Slider->setValue(position); }
+void TBareSlider::SetPosition(int position) {
+    FWidgets->Slider->setValue(position);
+}
 
-std::string TBareSlider::LabelText() const { return FWidgets->Label->text().toStdString(); }
+std::string TBareSlider::LabelText() const {
+    return FWidgets->Label->text().toStdString();
+}
 
 } // namespace ui::testing

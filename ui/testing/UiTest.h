@@ -15,7 +15,7 @@
 namespace ui {
 class TCustomForm;
 class TWinControl;
-}
+} // namespace ui
 
 namespace ui::testing {
 

@@ -1,0 +1,35 @@
+# Shared steps of the end-to-end scripts, which drive the real programs on the X display of
+# xvfb-run with xdotool. Source it; each function waits with a bound and fails with a message.
+
+# focus_window TITLE: waits for the visible window of that exact title, focuses it and prints its id.
+focus_window() {
+    local window
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1)
+    [ -n "$window" ] || { echo "no window captioned $1" >&2; return 1; }
+    xdotool windowfocus --sync "$window"
+    echo "$window"
+}
+
+# wait_for_exit PID: waits up to ten seconds for the program, a child of this shell, to end and
+# sets EXIT_STATUS to its status. (Not in a command substitution: only this shell can wait for it.)
+wait_for_exit() {
+    EXIT_STATUS=0
+    for _ in $(seq 100); do
+        if ! kill -0 "$1" 2>/dev/null; then
+            wait "$1" || EXIT_STATUS=$?
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "the program did not end" >&2
+    return 1
+}
+
+# answer_error_box PID TITLE: answers the program's error box, then expects it to end with a
+# non-zero status, left in EXIT_STATUS.
+answer_error_box() {
+    focus_window "$2" >/dev/null
+    xdotool key Return
+    wait_for_exit "$1"
+    [ "$EXIT_STATUS" != 0 ] || { echo "the program ended with status 0 despite the error" >&2; return 1; }
+}
