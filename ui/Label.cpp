@@ -1,8 +1,7 @@
 #include "ui/Label.h"
 
 #include "ui/qt/QtConvert.h"
-
-#include <QFontMetrics>
+#include "ui/qt/TextMeasure.h"
 
 namespace ui {
 
@@ -11,17 +10,6 @@ namespace {
 // A label measures an empty caption as one blank, so it keeps the height of a line.
 QString MeasuredText(const std::string& caption) {
     return caption.empty() ? QStringLiteral(" ") : qt::ToQString(caption);
-}
-
-// One plain line is measured by its advance; only wrapping, line breaks and accelerators
-// need the full text layout, which costs several times as much.
-TPoint MeasureText(const QFontMetrics& metrics, const QString& text, int wrapWidth) {
-    if (wrapWidth <= 0 && !text.contains(QLatin1Char('&')) && !text.contains(QLatin1Char('\n')))
-        return {metrics.horizontalAdvance(text), metrics.height()};
-    const QRect extent = wrapWidth > 0 ? metrics.boundingRect(QRect(0, 0, wrapWidth, 1 << 20),
-                                                              Qt::TextShowMnemonic | Qt::TextWordWrap, text)
-                                       : metrics.boundingRect(QRect(), Qt::TextShowMnemonic, text);
-    return {extent.width(), extent.height()};
 }
 
 } // namespace
@@ -70,10 +58,9 @@ void TLabel::SetWordWrap(bool value) {
 TPoint TLabel::TextExtent(int wrapWidth) {
     if (FLastMeasure && FLastMeasure->Caption == Caption() && FLastMeasure->WrapWidth == wrapWidth)
         return FLastMeasure->Extent;
-    if (!FMetrics)
-        FMetrics = std::make_unique<QFontMetrics>(qt::ToQFont(*Font()));
-    const QString text = MeasuredText(Caption());
-    FLastMeasure = TMeasure{Caption(), wrapWidth, MeasureText(*FMetrics, text, wrapWidth)};
+    if (!FMeasure)
+        FMeasure = std::make_unique<qt::TextMeasure>(qt::ToQFont(*Font()));
+    FLastMeasure = TMeasure{Caption(), wrapWidth, FMeasure->Extent(MeasuredText(Caption()), wrapWidth)};
     return FLastMeasure->Extent;
 }
 
@@ -109,7 +96,7 @@ void TLabel::TextChanged() {
 }
 
 void TLabel::FontChanged() {
-    FMetrics.reset();
+    FMeasure.reset();
     FLastMeasure.reset();
     AdjustBounds();
     TGraphicControl::FontChanged();

@@ -8,7 +8,9 @@
 #include <memory>
 #include <optional>
 
-class QFontMetrics;
+namespace ui::qt {
+class TextMeasure;
+}
 
 namespace ui {
 
@@ -50,7 +52,7 @@ private:
         int WrapWidth = 0;
         TPoint Extent;
     };
-    std::unique_ptr<QFontMetrics> FMetrics; // of Font; made when first needed
+    std::unique_ptr<qt::TextMeasure> FMeasure; // of Font; made when first needed
     std::optional<TMeasure> FLastMeasure;
 
     TAlignment FAlignment = TAlignment::taLeftJustify;

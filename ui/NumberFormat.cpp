@@ -63,6 +63,86 @@ void RoundAt(Decimal& d, int keep) {
         d.Digits = "0";
 }
 
+// Rounds by printing every digit: slow, but for any double.
+Decimal RoundedExactly(double value, int precision, int digits) {
+    Decimal d = ExactDecimal(value);
+    // The first significant digit decides where precision digits end.
+    const auto firstNonZero = d.Digits.find_first_not_of('0');
+    if (firstNonZero != std::string::npos) {
+        const int significantEnd = static_cast<int>(firstNonZero) + precision;
+        RoundAt(d, std::min(significantEnd, d.PointAt + digits));
+    }
+    return d;
+}
+
+// Wide enough for a 53-bit mantissa times 10^18, or shifted left by 10.
+__extension__ typedef unsigned __int128 TWide;
+
+int DigitCount(TWide n) {
+    int count = 1;
+    while (n >= 10) {
+        n /= 10;
+        ++count;
+    }
+    return count;
+}
+
+// |value| × 10^decimals, truncated, and whether the part dropped is at least a half: exact,
+// from the double's 53-bit mantissa in 128-bit arithmetic. False when it does not fit.
+bool ScaledExactly(double magnitude, int decimals, TWide& truncated, bool& halfOrMore) {
+    int exponent = 0;
+    const double fraction = std::frexp(magnitude, &exponent);
+    const auto mantissa = static_cast<uint64_t>(std::ldexp(fraction, 53));
+    const int shift = exponent - 53; // magnitude = mantissa × 2^shift
+    if (decimals < 0 || decimals > 18 || shift > 10 || shift < -120)
+        return false;
+    TWide scaled = mantissa;
+    for (int i = 0; i < decimals; ++i)
+        scaled *= 10;
+    if (shift >= 0) {
+        truncated = scaled << shift;
+        halfOrMore = false;
+        return true;
+    }
+    const int dropped = -shift;
+    truncated = scaled >> dropped;
+    halfOrMore = ((scaled >> (dropped - 1)) & 1) != 0;
+    return true;
+}
+
+// The common case, without printing every digit: the decimals to keep follow from the first
+// significant digit, which log10 may misjudge by one next to a power of ten; the truncated
+// value's digit count tells, and the guess is corrected.
+bool RoundedQuickly(double magnitude, int precision, int digits, Decimal& d) {
+    int decimals = digits;
+    TWide truncated = 0;
+    bool halfOrMore = false;
+    if (magnitude != 0) {
+        const int firstDigit = static_cast<int>(std::floor(std::log10(magnitude)));
+        decimals = std::min(digits, precision - firstDigit - 1);
+        for (int attempt = 0; attempt < 2 && decimals < digits; ++attempt) {
+            if (!ScaledExactly(magnitude, decimals, truncated, halfOrMore))
+                return false;
+            const int excess = DigitCount(truncated) - precision;
+            if (excess == 0 || truncated == 0)
+                break;
+            decimals = std::min(digits, decimals - excess);
+        }
+    }
+    if (!ScaledExactly(magnitude, decimals, truncated, halfOrMore))
+        return false;
+    if (halfOrMore)
+        ++truncated;
+    std::string text;
+    do {
+        text.insert(text.begin(), static_cast<char>('0' + static_cast<int>(truncated % 10)));
+        truncated /= 10;
+    } while (truncated != 0);
+    d.PointAt = static_cast<int>(text.size()) - decimals;
+    d.Digits = std::move(text);
+    return true;
+}
+
 } // namespace
 
 std::string IntToStr(int64_t value) {
@@ -84,13 +164,9 @@ std::string IntToHex(int64_t value, int digits) {
 std::string FloatToStrFixed(double value, int precision, int digits) {
     if (!std::isfinite(value))
         return std::isnan(value) ? "NAN" : (value > 0 ? "INF" : "-INF");
-    Decimal d = ExactDecimal(value);
-    // The first significant digit decides where precision digits end.
-    const auto firstNonZero = d.Digits.find_first_not_of('0');
-    if (firstNonZero != std::string::npos) {
-        const int significantEnd = static_cast<int>(firstNonZero) + precision;
-        RoundAt(d, std::min(significantEnd, d.PointAt + digits));
-    }
+    Decimal d;
+    if (!RoundedQuickly(std::fabs(value), precision, digits, d))
+        d = RoundedExactly(value, precision, digits);
     // Pad to exactly `digits` decimals.
     const int decimals = static_cast<int>(d.Digits.size()) - d.PointAt;
     if (decimals < digits)

@@ -3,7 +3,10 @@
 
 #include "ui/NumberFormat.h"
 
+#include <cmath>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 
 namespace {
@@ -89,6 +92,52 @@ TEST_F(NumberFormatTest, TheDecimalSeparatorCanBeOverridden) {
     EXPECT_EQ(DecimalSeparator(), ',');
     EXPECT_EQ(FloatToStrFixed(7.5, 6, 6), "7,500000");
     EXPECT_EQ(FloatToStrFixed(-9.99755859375, 6, 6), "-9,997560");
+}
+
+// FloatToStrFixed(v, 6, 6) worked out the long way, from all digits that glibc prints of v:
+// keep six significant digits but at most six decimals, round half up, pad to six decimals.
+std::string SixBySix(double v) {
+    char buffer[1200];
+    std::snprintf(buffer, sizeof buffer, "%.1080f", std::fabs(v));
+    std::string digits = buffer;
+    const size_t point = digits.find('.');
+    digits.erase(point, 1);
+    const size_t first = digits.find_first_not_of('0');
+    size_t keep = point + 6;
+    if (first != std::string::npos && first + 6 < keep)
+        keep = first + 6;
+    const bool up = digits[keep] >= '5';
+    digits.resize(keep);
+    for (size_t i = keep; up && i-- > 0;) {
+        if (digits[i] != '9') {
+            ++digits[i];
+            break;
+        }
+        digits[i] = '0';
+        if (i == 0)
+            digits.insert(0, "1");
+    }
+    const size_t whole = digits.size() - (keep - point);
+    digits.append(6 - (keep - point), '0');
+    std::string text = digits.substr(0, whole) + "." + digits.substr(whole);
+    text.erase(0, std::min(text.find_first_not_of('0'), text.find('.') - 1));
+    const bool zero = text.find_first_not_of("0.") == std::string::npos;
+    return (v < 0 && !zero ? "-" : "") + text;
+}
+
+TEST_F(NumberFormatTest, FixedTextMatchesTheLongWayForEveryReadoutAndManyOtherValues) {
+    for (int word = 0; word < 4096; ++word) {
+        const double volts = word * 10.0 / 4096;
+        ASSERT_EQ(FloatToStrFixed(volts, 6, 6), SixBySix(volts)) << word;
+    }
+    std::mt19937_64 random(4820);
+    std::uniform_real_distribution<double> exponent(-9, 7), sign(-1, 1);
+    for (int i = 0; i < 20000; ++i) {
+        const double v = std::copysign(std::pow(10.0, exponent(random)), sign(random));
+        ASSERT_EQ(FloatToStrFixed(v, 6, 6), SixBySix(v)) << v;
+    }
+    for (double nearPowerOfTen : {0.999999999, 9.9999995, 99.999995, 0.00099999995, 1e6 - 0.5, 1e7 - 5})
+        EXPECT_EQ(FloatToStrFixed(nearPowerOfTen, 6, 6), SixBySix(nearPowerOfTen)) << nearPowerOfTen;
 }
 
 } // namespace
