@@ -126,7 +126,9 @@ void TApplication::Initialize(int& argc, char** argv) {
                      [this] { DoIdle(); });
 }
 
-bool TApplication::Initialized() const { return QApplication::instance() != nullptr; }
+bool TApplication::Initialized() const {
+    return QApplication::instance() != nullptr;
+}
 
 void TApplication::DoIdle() {
     if (FInIdle || !OnIdle)
@@ -153,7 +155,9 @@ void TApplication::Terminate() {
     QApplication::exit(0);
 }
 
-void TApplication::ProcessMessages() { QApplication::processEvents(); }
+void TApplication::ProcessMessages() {
+    QApplication::processEvents();
+}
 
 int TApplication::MessageBox(const std::string& text, const std::string& caption, int flags) {
     if (FMessageBox)
@@ -166,7 +170,9 @@ int TApplication::MessageBox(const std::string& text, const std::string& caption
     return AnswerOf(box.exec());
 }
 
-void TApplication::HandleException(const std::exception& e) { ShowException(e); }
+void TApplication::HandleException(const std::exception& e) {
+    ShowException(e);
+}
 
 void TApplication::ShowException(const std::exception& e) {
     MessageBox(e.what(), FTitle.empty() ? "Error" : FTitle, MB_OK | MB_ICONERROR);

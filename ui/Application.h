@@ -23,7 +23,8 @@ constexpr int MB_ICONERROR = 0x10, MB_ICONQUESTION = 0x20, MB_ICONWARNING = 0x30
 constexpr int IDOK = 1, IDCANCEL = 2, IDRETRY = 4, IDYES = 6, IDNO = 7;
 
 using TIdleEvent = std::function<void(TObject* Sender, bool& Done)>;
-using TMessageBoxFunction = std::function<int(const std::string& text, const std::string& caption, int flags)>;
+using TMessageBoxFunction =
+    std::function<int(const std::string& text, const std::string& caption, int flags)>;
 
 class TApplication : public TComponent {
 public:

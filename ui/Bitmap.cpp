@@ -10,10 +10,16 @@ TBitmap::TBitmap() : FImage(std::make_unique<QImage>()), FCanvas(std::make_uniqu
 
 TBitmap::~TBitmap() = default;
 
-int TBitmap::Width() const { return FImage->width(); }
-int TBitmap::Height() const { return FImage->height(); }
+int TBitmap::Width() const {
+    return FImage->width();
+}
+int TBitmap::Height() const {
+    return FImage->height();
+}
 
-void TBitmap::Rebind() { FCanvas->Bind(FImage->isNull() ? nullptr : FImage.get(), {0, 0}, Rect(0, 0, Width(), Height())); }
+void TBitmap::Rebind() {
+    FCanvas->Bind(FImage->isNull() ? nullptr : FImage.get(), {0, 0}, Rect(0, 0, Width(), Height()));
+}
 
 void TBitmap::SetSize(int width, int height) {
     if (width == Width() && height == Height())
@@ -38,7 +44,9 @@ const uint8_t* TBitmap::ScanLine(int row) const {
     return FImage->constScanLine(row);
 }
 
-void TBitmap::Draw(TCanvas& canvas, const TRect& r) const { canvas.DrawImage(r, *FImage); }
+void TBitmap::Draw(TCanvas& canvas, const TRect& r) const {
+    canvas.DrawImage(r, *FImage);
+}
 
 void TBitmap::SetImage(const QImage& image) {
     *FImage = image.convertToFormat(QImage::Format_RGB32);

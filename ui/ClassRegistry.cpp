@@ -52,8 +52,8 @@ const TClassInfo* TClassRegistry::Find(const std::string& name) {
 
 const TPropertyInfo* TClassRegistry::FindProperty(const std::string& className, const std::string& property) {
     for (const TClassInfo* info = Find(className); info; info = Find(info->Parent)) {
-        const auto it = std::ranges::find_if(info->Properties,
-                                             [&](const TPropertyInfo& p) { return SameText(p.Name, property); });
+        const auto it = std::ranges::find_if(
+            info->Properties, [&](const TPropertyInfo& p) { return SameText(p.Name, property); });
         if (it != info->Properties.end())
             return &*it;
     }
@@ -86,15 +86,33 @@ struct NamedColor {
     TColor Value;
 };
 constexpr NamedColor ColorNames[] = {
-    {"clBlack", clBlack},         {"clMaroon", clMaroon},       {"clGreen", clGreen},
-    {"clOlive", clOlive},         {"clNavy", clNavy},           {"clPurple", clPurple},
-    {"clTeal", clTeal},           {"clGray", clGray},           {"clSilver", clSilver},
-    {"clRed", clRed},             {"clLime", clLime},           {"clYellow", clYellow},
-    {"clBlue", clBlue},           {"clFuchsia", clFuchsia},     {"clAqua", clAqua},
-    {"clWhite", clWhite},         {"clNone", clNone},           {"clWindow", clWindow},
-    {"clWindowText", clWindowText}, {"clBtnFace", clBtnFace},   {"clBtnShadow", clBtnShadow},
-    {"clBtnText", clBtnText},     {"clBtnHighlight", clBtnHighlight}, {"clHighlight", clHighlight},
-    {"clHighlightText", clHighlightText}, {"clGrayText", clGrayText}, {"clInfoBk", clInfoBk},
+    {"clBlack", clBlack},
+    {"clMaroon", clMaroon},
+    {"clGreen", clGreen},
+    {"clOlive", clOlive},
+    {"clNavy", clNavy},
+    {"clPurple", clPurple},
+    {"clTeal", clTeal},
+    {"clGray", clGray},
+    {"clSilver", clSilver},
+    {"clRed", clRed},
+    {"clLime", clLime},
+    {"clYellow", clYellow},
+    {"clBlue", clBlue},
+    {"clFuchsia", clFuchsia},
+    {"clAqua", clAqua},
+    {"clWhite", clWhite},
+    {"clNone", clNone},
+    {"clWindow", clWindow},
+    {"clWindowText", clWindowText},
+    {"clBtnFace", clBtnFace},
+    {"clBtnShadow", clBtnShadow},
+    {"clBtnText", clBtnText},
+    {"clBtnHighlight", clBtnHighlight},
+    {"clHighlight", clHighlight},
+    {"clHighlightText", clHighlightText},
+    {"clGrayText", clGrayText},
+    {"clInfoBk", clInfoBk},
     {"clMenu", clMenu},
 };
 } // namespace

@@ -86,13 +86,16 @@ public:
         });
     }
     TPublish& Bool(const std::string& name, void (C::*set)(bool)) {
-        return Add(name, [set](C& o, const TFormValue& v, TReadContext& c) { (o.*set)(reading::Boolean(v, c)); });
+        return Add(name,
+                   [set](C& o, const TFormValue& v, TReadContext& c) { (o.*set)(reading::Boolean(v, c)); });
     }
     TPublish& String(const std::string& name, void (C::*set)(const std::string&)) {
-        return Add(name, [set](C& o, const TFormValue& v, TReadContext& c) { (o.*set)(reading::String(v, c)); });
+        return Add(name,
+                   [set](C& o, const TFormValue& v, TReadContext& c) { (o.*set)(reading::String(v, c)); });
     }
     TPublish& Color(const std::string& name, void (C::*set)(TColor)) {
-        return Add(name, [set](C& o, const TFormValue& v, TReadContext& c) { (o.*set)(reading::Color(v, c)); });
+        return Add(name,
+                   [set](C& o, const TFormValue& v, TReadContext& c) { (o.*set)(reading::Color(v, c)); });
     }
     template <class E> TPublish& Enum(const std::string& name, void (C::*set)(E)) {
         return Add(name, [set](C& o, const TFormValue& v, TReadContext& c) {
@@ -105,11 +108,13 @@ public:
         });
     }
     template <class S> TPublish& Strings(const std::string& name, S* (C::*get)() const) {
-        return Add(name, [get](C& o, const TFormValue& v, TReadContext& c) { reading::Lines(v, c, *(o.*get)()); });
+        return Add(name,
+                   [get](C& o, const TFormValue& v, TReadContext& c) { reading::Lines(v, c, *(o.*get)()); });
     }
     TPublish& Picture(const std::string& name, TPicture* (C::*get)() const) {
-        return Add(name,
-                   [get](C& o, const TFormValue& v, TReadContext& c) { reading::PictureFile(v, c, *(o.*get)()); });
+        return Add(name, [get](C& o, const TFormValue& v, TReadContext& c) {
+            reading::PictureFile(v, c, *(o.*get)());
+        });
     }
     // A reference to another component of the form, set once all components exist.
     template <class T> TPublish& Reference(const std::string& name, void (C::*set)(T*)) {
@@ -150,13 +155,16 @@ public:
 private:
     static std::function<TComponent*(TComponent*)> Factory() {
         if constexpr (std::is_base_of_v<TComponent, C> && std::is_constructible_v<C, TComponent*>)
-            return [](TComponent* owner) -> TComponent* { return new C(owner); };
+            return [](TComponent* owner) -> TComponent* {
+                return new C(owner);
+            };
         else
             return nullptr;
     }
     template <class F> TPublish& Add(const std::string& name, F set) {
         FInfo.Properties.push_back(
-            {name, [set](TPersistent& o, const TFormValue& v, TReadContext& c) { set(static_cast<C&>(o), v, c); },
+            {name,
+             [set](TPersistent& o, const TFormValue& v, TReadContext& c) { set(static_cast<C&>(o), v, c); },
              nullptr});
         return *this;
     }

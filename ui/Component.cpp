@@ -8,7 +8,8 @@
 namespace ui {
 
 bool SameText(const std::string& a, const std::string& b) {
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+    return std::ranges::equal(
+        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 bool IsValidIdent(const std::string& name) {
@@ -53,7 +54,8 @@ TComponent* TComponent::Components(int index) const {
 TComponent* TComponent::FindComponent(const std::string& name) const {
     if (name.empty())
         return nullptr;
-    const auto it = std::ranges::find_if(FComponents, [&](TComponent* c) { return SameText(c->FName, name); });
+    const auto it =
+        std::ranges::find_if(FComponents, [&](TComponent* c) { return SameText(c->FName, name); });
     return it == FComponents.end() ? nullptr : *it;
 }
 
@@ -107,7 +109,9 @@ void TComponent::RemoveFreeNotification(TComponent* other) {
         std::erase(other->FFreeNotifies, this);
 }
 
-void TComponent::Loaded() { FComponentState.Exclude(TComponentStateKind::csLoading); }
+void TComponent::Loaded() {
+    FComponentState.Exclude(TComponentStateKind::csLoading);
+}
 
 void TComponent::SetParentComponent(TComponent*) {}
 

@@ -71,7 +71,9 @@ void TControl::SetAutoSize(bool value) {
         SetBounds(FLeft, FTop, FWidth, FHeight);
 }
 
-bool TControl::CanAutoSize(int&, int&) { return true; }
+bool TControl::CanAutoSize(int&, int&) {
+    return true;
+}
 
 void TControl::SetVisible(bool value) {
     if (value == FVisible)
@@ -126,7 +128,9 @@ void TControl::ParentColorChanged() {
     }
 }
 
-void TControl::ColorChanged() { Invalidate(); }
+void TControl::ColorChanged() {
+    Invalidate();
+}
 
 void TControl::SetParentFont(bool value) {
     if (value == FParentFont)
@@ -144,7 +148,9 @@ void TControl::ParentFontChanged() {
     FFollowingParentFont = false;
 }
 
-void TControl::FontChanged() { Invalidate(); }
+void TControl::FontChanged() {
+    Invalidate();
+}
 
 void TControl::SetCaption(const std::string& value) {
     if (value == FText)

@@ -14,8 +14,15 @@ namespace ui {
 class TWinControl;
 class TCustomForm;
 
-enum class TControlStyleKind { csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csOpaque,
-                               csReplicatable, csDoubleClicks };
+enum class TControlStyleKind {
+    csAcceptsControls,
+    csCaptureMouse,
+    csClickEvents,
+    csSetCaption,
+    csOpaque,
+    csReplicatable,
+    csDoubleClicks
+};
 using TControlStyle = TSet<TControlStyleKind>;
 
 class TControl : public TComponent {

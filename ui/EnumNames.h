@@ -8,12 +8,12 @@
 
 namespace ui {
 
-#define UI_ENUM_NAMES(Type, ...)                                                                                    \
-    template <> struct TEnumNames<Type> {                                                                           \
-        static const std::vector<std::string>& Names() {                                                            \
-            static const std::vector<std::string> names{__VA_ARGS__};                                               \
-            return names;                                                                                           \
-        }                                                                                                           \
+#define UI_ENUM_NAMES(Type, ...)                                                                             \
+    template <> struct TEnumNames<Type> {                                                                    \
+        static const std::vector<std::string>& Names() {                                                     \
+            static const std::vector<std::string> names{__VA_ARGS__};                                        \
+            return names;                                                                                    \
+        }                                                                                                    \
     }
 
 UI_ENUM_NAMES(TAlign, "alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient");
@@ -26,7 +26,8 @@ UI_ENUM_NAMES(TFontStyle, "fsBold", "fsItalic", "fsUnderline", "fsStrikeOut");
 UI_ENUM_NAMES(TWindowState, "wsNormal", "wsMinimized", "wsMaximized");
 UI_ENUM_NAMES(TPosition, "poDesigned", "poDefault", "poDefaultPosOnly", "poDefaultSizeOnly", "poScreenCenter",
               "poDesktopCenter", "poMainFormCenter", "poOwnerFormCenter");
-UI_ENUM_NAMES(TFormBorderStyle, "bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow", "bsSizeToolWin");
+UI_ENUM_NAMES(TFormBorderStyle, "bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow",
+              "bsSizeToolWin");
 UI_ENUM_NAMES(TFormStyle, "fsNormal", "fsMDIChild", "fsMDIForm", "fsStayOnTop");
 
 } // namespace ui

@@ -21,8 +21,16 @@ class TMainMenu;
 class TMenuItem;
 
 enum class TWindowState { wsNormal, wsMinimized, wsMaximized };
-enum class TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter,
-                       poDesktopCenter, poMainFormCenter, poOwnerFormCenter };
+enum class TPosition {
+    poDesigned,
+    poDefault,
+    poDefaultPosOnly,
+    poDefaultSizeOnly,
+    poScreenCenter,
+    poDesktopCenter,
+    poMainFormCenter,
+    poOwnerFormCenter
+};
 enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum class TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
 enum class TCloseAction { caNone, caHide, caFree, caMinimize };
@@ -97,9 +105,11 @@ protected:
     // OnCreate. Throws EReadError naming the file and line of any fault.
     void ReadForm(const std::string& resourceName);
     // Registers a method that the stored form may bind to an event by name.
-    template <class C, class... Args> void RegisterHandler(const std::string& name, void (C::*method)(Args...)) {
+    template <class C, class... Args>
+    void RegisterHandler(const std::string& name, void (C::*method)(Args...)) {
         C* self = static_cast<C*>(this);
-        FHandlers[name] = std::function<void(Args...)>([self, method](Args... args) { (self->*method)(args...); });
+        FHandlers[name] =
+            std::function<void(Args...)>([self, method](Args... args) { (self->*method)(args...); });
     }
 
     void WndProc(TMessage& message) override;

@@ -68,8 +68,9 @@ private:
         if (!IdentStart(Peek()))
             Fail("expected a name" + Found());
         const size_t start = FPos;
-        while (!AtEnd() && (IdentChar(FText[FPos]) || (dotted && FText[FPos] == '.' && FPos + 1 < FText.size() &&
-                                                       IdentStart(FText[FPos + 1]))))
+        while (!AtEnd() &&
+               (IdentChar(FText[FPos]) ||
+                (dotted && FText[FPos] == '.' && FPos + 1 < FText.size() && IdentStart(FText[FPos + 1]))))
             ++FPos;
         return std::string(FText.substr(start, FPos - start));
     }
@@ -209,11 +210,14 @@ private:
         }
         v.ValueKind = TFormValue::Kind::Integer;
         uint64_t magnitude = 0;
-        const auto [end, err] = std::from_chars(body.data(), body.data() + body.size(), magnitude, hex ? 16 : 10);
-        if (body.empty() || err != std::errc() || end != body.data() + body.size() || magnitude > 0xFFFFFFFFull)
+        const auto [end, err] =
+            std::from_chars(body.data(), body.data() + body.size(), magnitude, hex ? 16 : 10);
+        if (body.empty() || err != std::errc() || end != body.data() + body.size() ||
+            magnitude > 0xFFFFFFFFull)
             Fail("malformed number " + std::string(all));
         // $ numbers are 32-bit patterns, so $FF000000 reads as the negative value it stores.
-        v.Integer = hex ? static_cast<int32_t>(static_cast<uint32_t>(magnitude)) : static_cast<int64_t>(magnitude);
+        v.Integer =
+            hex ? static_cast<int32_t>(static_cast<uint32_t>(magnitude)) : static_cast<int64_t>(magnitude);
         if (negative)
             v.Integer = -v.Integer;
     }

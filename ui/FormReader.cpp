@@ -11,13 +11,16 @@ TFormReader::TFormReader(const std::string& resourceName) : FFileName(resourceNa
     FText.assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
-TFormReader::TFormReader(std::string text, std::string fileName) : FText(std::move(text)), FFileName(std::move(fileName)) {}
+TFormReader::TFormReader(std::string text, std::string fileName)
+    : FText(std::move(text)), FFileName(std::move(fileName)) {}
 
 void TFormReader::ReadInto(TCustomForm& form) {
     const TObjectDefinition root = ParseForm(FText, FFileName);
     FContext.FileName = FFileName;
     FContext.Root = &form;
-    FContext.FindHandler = [&form](const std::string& name) { return form.FindHandler(name); };
+    FContext.FindHandler = [&form](const std::string& name) {
+        return form.FindHandler(name);
+    };
     if (root.ClassName != form.ClassName())
         FContext.Fail(root.Line, "the form is of class " + root.ClassName + ", not " + form.ClassName());
     form.BeginLoading();
@@ -55,12 +58,14 @@ void TFormReader::CreateChildren(TComponent& parent, const TObjectDefinition& de
     }
 }
 
-void TFormReader::ApplyProperties(TPersistent& target, const std::string& className, const TObjectDefinition& def) {
+void TFormReader::ApplyProperties(TPersistent& target, const std::string& className,
+                                  const TObjectDefinition& def) {
     for (const TPropertyDefinition& prop : def.Properties)
         ApplyProperty(target, className, prop);
 }
 
-void TFormReader::ApplyProperty(TPersistent& target, const std::string& className, const TPropertyDefinition& prop) {
+void TFormReader::ApplyProperty(TPersistent& target, const std::string& className,
+                                const TPropertyDefinition& prop) {
     TPersistent* object = &target;
     std::string objectClass = className;
     std::string path = prop.Path;

@@ -21,13 +21,17 @@ void TBrush::Assign(const TBrush& other) {
     Changed();
 }
 
-int TFont::Size() const { return static_cast<int>(std::lround(-FHeight * 72.0 / 96.0)); }
+int TFont::Size() const {
+    return static_cast<int>(std::lround(-FHeight * 72.0 / 96.0));
+}
 
-void TFont::SetSize(int points) { SetHeight(-static_cast<int>(std::lround(points * 96.0 / 72.0))); }
+void TFont::SetSize(int points) {
+    SetHeight(-static_cast<int>(std::lround(points * 96.0 / 72.0)));
+}
 
 bool TFont::operator==(const TFont& other) const {
-    return FName == other.FName && FHeight == other.FHeight && FColor == other.FColor && FStyle == other.FStyle &&
-           FCharset == other.FCharset;
+    return FName == other.FName && FHeight == other.FHeight && FColor == other.FColor &&
+           FStyle == other.FStyle && FCharset == other.FCharset;
 }
 
 void TFont::Assign(const TFont& other) {

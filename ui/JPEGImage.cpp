@@ -52,12 +52,13 @@ bool Decode(const unsigned char* data, unsigned long size, QImage& image, ErrorM
     info.out_color_space = JCS_EXT_BGRX;
     jpeg_start_decompress(&info);
     if (info.output_width > 32767 || info.output_height > 32767) {
-        std::snprintf(err.Message, sizeof err.Message, "picture of %u x %u pixels is too large", info.output_width,
-                      info.output_height);
+        std::snprintf(err.Message, sizeof err.Message, "picture of %u x %u pixels is too large",
+                      info.output_width, info.output_height);
         jpeg_destroy_decompress(&info);
         return false;
     }
-    image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB32);
+    image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
+                   QImage::Format_RGB32);
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = image.scanLine(static_cast<int>(info.output_scanline));
         jpeg_read_scanlines(&info, &row, 1);
@@ -73,10 +74,16 @@ TJPEGImage::TJPEGImage() : FImage(std::make_unique<QImage>()) {}
 
 TJPEGImage::~TJPEGImage() = default;
 
-int TJPEGImage::Width() const { return FImage->width(); }
-int TJPEGImage::Height() const { return FImage->height(); }
+int TJPEGImage::Width() const {
+    return FImage->width();
+}
+int TJPEGImage::Height() const {
+    return FImage->height();
+}
 
-void TJPEGImage::Draw(TCanvas& canvas, const TRect& r) const { canvas.DrawImage(r, *FImage); }
+void TJPEGImage::Draw(TCanvas& canvas, const TRect& r) const {
+    canvas.DrawImage(r, *FImage);
+}
 
 void TJPEGImage::LoadFromBytes(std::span<const unsigned char> data) {
     if (data.empty())

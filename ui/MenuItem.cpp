@@ -49,7 +49,9 @@ void TMenuItem::Remove(TMenuItem* item) {
     Changed();
 }
 
-void TMenuItem::Delete(int index) { delete Items(index); }
+void TMenuItem::Delete(int index) {
+    delete Items(index);
+}
 
 TMenu* TMenuItem::GetParentMenu() const {
     const TMenuItem* root = this;
@@ -99,7 +101,9 @@ void TMenuItem::SetParentComponent(TComponent* parent) {
         item->Add(this);
 }
 
-TMenu::TMenu(TComponent* AOwner) : TComponent(AOwner), FItems(new TMenuItem(nullptr)) { FItems->FMenu = this; }
+TMenu::TMenu(TComponent* AOwner) : TComponent(AOwner), FItems(new TMenuItem(nullptr)) {
+    FItems->FMenu = this;
+}
 
 TMenu::~TMenu() {
     OnChange = nullptr;

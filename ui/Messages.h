@@ -36,9 +36,14 @@ constexpr intptr_t WA_ACTIVE = 1;
 
 // Mouse messages carry the position as LParam: X in the low 16 bits, Y in the next 16, both signed.
 constexpr intptr_t MakeMousePos(int x, int y) {
-    return static_cast<intptr_t>((static_cast<uint32_t>(y & 0xFFFF) << 16) | static_cast<uint32_t>(x & 0xFFFF));
+    return static_cast<intptr_t>((static_cast<uint32_t>(y & 0xFFFF) << 16) |
+                                 static_cast<uint32_t>(x & 0xFFFF));
 }
-constexpr int MouseX(intptr_t lparam) { return static_cast<int16_t>(lparam & 0xFFFF); }
-constexpr int MouseY(intptr_t lparam) { return static_cast<int16_t>((lparam >> 16) & 0xFFFF); }
+constexpr int MouseX(intptr_t lparam) {
+    return static_cast<int16_t>(lparam & 0xFFFF);
+}
+constexpr int MouseY(intptr_t lparam) {
+    return static_cast<int16_t>((lparam >> 16) & 0xFFFF);
+}
 
 } // namespace ui

@@ -28,7 +28,8 @@ private:
 template <class T> class TGuard {
 public:
     TGuard() = default;
-    explicit TGuard(T* object) : FObject(object), FAlive(object ? object->AliveFlag() : std::weak_ptr<const bool>{}) {}
+    explicit TGuard(T* object)
+        : FObject(object), FAlive(object ? object->AliveFlag() : std::weak_ptr<const bool>{}) {}
     bool Alive() const { return FObject && !FAlive.expired(); }
     T* Get() const { return Alive() ? FObject : nullptr; }
     T* operator->() const { return Get(); }

@@ -22,8 +22,16 @@ struct FileFormat {
 
 std::map<std::string, FileFormat>& Formats() {
     static std::map<std::string, FileFormat> formats = {
-        {"bmp", {"Bitmaps", [] { return std::make_unique<TBitmap>(); }}},
-        {"png", {"PNG images", [] { return std::make_unique<TBitmap>(); }}},
+        {"bmp",
+         {"Bitmaps",
+          [] {
+              return std::make_unique<TBitmap>();
+          }}},
+        {"png",
+         {"PNG images",
+          [] {
+              return std::make_unique<TBitmap>();
+          }}},
     };
     return formats;
 }
@@ -31,7 +39,8 @@ std::map<std::string, FileFormat>& Formats() {
 std::string LowerExtension(const std::string& name) {
     const auto dot = name.rfind('.');
     std::string ext = dot == std::string::npos ? std::string() : name.substr(dot + 1);
-    std::ranges::transform(ext, ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::ranges::transform(ext, ext.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return ext;
 }
 
@@ -48,7 +57,9 @@ void TPicture::RegisterFileFormat(const std::string& extension, const std::strin
 void TPicture::SetGraphic(std::unique_ptr<TGraphic> graphic) {
     FGraphic = std::move(graphic);
     if (FGraphic)
-        FGraphic->OnChange = [this](TObject*) { Changed(); };
+        FGraphic->OnChange = [this](TObject*) {
+            Changed();
+        };
     Changed();
 }
 
@@ -73,11 +84,14 @@ void TPicture::LoadFromFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw EInvalidGraphic("Cannot open picture file " + path);
-    const std::vector<unsigned char> data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::vector<unsigned char> data{std::istreambuf_iterator<char>(in),
+                                          std::istreambuf_iterator<char>()};
     LoadNamed(path, data);
 }
 
-void TPicture::LoadFromResource(const std::string& name) { LoadNamed(name, FindResource(name)); }
+void TPicture::LoadFromResource(const std::string& name) {
+    LoadNamed(name, FindResource(name));
+}
 
 void TPicture::Changed() {
     if (OnChange)

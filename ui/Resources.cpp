@@ -26,6 +26,8 @@ std::span<const unsigned char> FindResource(std::string_view name) {
     return it->second;
 }
 
-bool HasResource(std::string_view name) { return Registry().contains(name); }
+bool HasResource(std::string_view name) {
+    return Registry().contains(name);
+}
 
 } // namespace ui

@@ -19,7 +19,9 @@ int TScreen::Height() const {
     return s ? s->geometry().height() : 0;
 }
 
-void TScreen::AddForm(TCustomForm* form) { FForms.push_back(form); }
+void TScreen::AddForm(TCustomForm* form) {
+    FForms.push_back(form);
+}
 
 void TScreen::RemoveForm(TCustomForm* form) {
     std::erase(FForms, form);

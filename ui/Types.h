@@ -31,7 +31,9 @@ struct TRect {
     bool operator==(const TRect&) const = default;
 };
 
-inline TRect Rect(int left, int top, int right, int bottom) { return {left, top, right, bottom}; }
+inline TRect Rect(int left, int top, int right, int bottom) {
+    return {left, top, right, bottom};
+}
 inline TRect Bounds(int left, int top, int width, int height) {
     return {left, top, left + width, top + height};
 }
@@ -45,10 +47,20 @@ public:
             FBits |= Bit(v);
     }
     constexpr bool Contains(E v) const { return (FBits & Bit(v)) != 0; }
-    constexpr TSet& Include(E v) { FBits |= Bit(v); return *this; }
-    constexpr TSet& Exclude(E v) { FBits &= ~Bit(v); return *this; }
+    constexpr TSet& Include(E v) {
+        FBits |= Bit(v);
+        return *this;
+    }
+    constexpr TSet& Exclude(E v) {
+        FBits &= ~Bit(v);
+        return *this;
+    }
     constexpr uint32_t Bits() const { return FBits; }
-    static constexpr TSet FromBits(uint32_t bits) { TSet s; s.FBits = bits; return s; }
+    static constexpr TSet FromBits(uint32_t bits) {
+        TSet s;
+        s.FBits = bits;
+        return s;
+    }
     constexpr bool operator==(const TSet&) const = default;
 
 private:
@@ -68,7 +80,8 @@ enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 enum class TShiftKind { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle };
 using TShiftState = TSet<TShiftKind>;
 
-using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseEvent =
+    std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 
 } // namespace ui

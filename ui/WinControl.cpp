@@ -100,7 +100,9 @@ TWinControl* TWinControl::FromWidget(const QWidget* widget) {
     return nullptr;
 }
 
-QWidget* TWinControl::CreateWidget(QWidget* parentWidget) { return new qt::Surface(this, parentWidget); }
+QWidget* TWinControl::CreateWidget(QWidget* parentWidget) {
+    return new qt::Surface(this, parentWidget);
+}
 
 void TWinControl::UpdateWidget() {
     ApplyGeometry();
@@ -244,9 +246,13 @@ void TWinControl::PaintControls(QImage& buffer, const TRect& dirty) {
     }
 }
 
-bool TWinControl::Focused() const { return FWidget && FWidget->hasFocus(); }
+bool TWinControl::Focused() const {
+    return FWidget && FWidget->hasFocus();
+}
 
-bool TWinControl::CanFocus() const { return Showing() && Enabled(); }
+bool TWinControl::CanFocus() const {
+    return Showing() && Enabled();
+}
 
 void TWinControl::SetFocus() {
     if (!CanFocus())
@@ -255,7 +261,9 @@ void TWinControl::SetFocus() {
         FWidget->setFocus(Qt::OtherFocusReason);
 }
 
-void TWinControl::SetTabOrder(int value) { FTabOrder = value; }
+void TWinControl::SetTabOrder(int value) {
+    FTabOrder = value;
+}
 
 void TWinControl::SetTabStop(bool value) {
     FTabStop = value;

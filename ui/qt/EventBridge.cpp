@@ -148,6 +148,8 @@ void EventBridge::SetMouseControl(TControl* control) {
         next->Perform(CM_MOUSEENTER, 0, 0);
 }
 
-TControl* EventBridge::MouseControl() { return CurrentMouseControl.Get(); }
+TControl* EventBridge::MouseControl() {
+    return CurrentMouseControl.Get();
+}
 
 } // namespace ui::qt

@@ -14,7 +14,7 @@ class QEnterEvent;
 namespace ui {
 class TControl;
 class TWinControl;
-}
+} // namespace ui
 
 namespace ui::qt {
 

@@ -9,7 +9,9 @@ Surface::Surface(TWinControl* control, QWidget* parent) : QWidget(parent), FCont
     setMouseTracking(true);
 }
 
-void Surface::paintEvent(QPaintEvent* event) { EventBridge::Paint(FControl, this, event); }
+void Surface::paintEvent(QPaintEvent* event) {
+    EventBridge::Paint(FControl, this, event);
+}
 
 void Surface::mousePressEvent(QMouseEvent* event) {
     if (!EventBridge::Mouse(FControl, event))
@@ -31,8 +33,12 @@ void Surface::mouseMoveEvent(QMouseEvent* event) {
     EventBridge::Enter(FControl, event->position().toPoint());
 }
 
-void Surface::enterEvent(QEnterEvent* event) { EventBridge::Enter(FControl, event->position().toPoint()); }
+void Surface::enterEvent(QEnterEvent* event) {
+    EventBridge::Enter(FControl, event->position().toPoint());
+}
 
-void Surface::leaveEvent(QEvent*) { EventBridge::Leave(FControl); }
+void Surface::leaveEvent(QEvent*) {
+    EventBridge::Leave(FControl);
+}
 
 } // namespace ui::qt

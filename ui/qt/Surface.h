@@ -29,7 +29,8 @@ private:
 // adds graphic children, mouse tracking and the error guard.
 template <class W> class Host : public W {
 public:
-    template <class... Args> Host(TWinControl* control, Args&&... args) : W(std::forward<Args>(args)...), FControl(control) {
+    template <class... Args>
+    Host(TWinControl* control, Args&&... args) : W(std::forward<Args>(args)...), FControl(control) {
         this->setMouseTracking(true);
     }
 
