@@ -8,8 +8,8 @@ namespace ui {
 namespace {
 
 // A label measures an empty caption as one blank, so it keeps the height of a line.
-QString MeasuredText(const std::string& caption) {
-    return caption.empty() ? QStringLiteral(" ") : qt::ToQString(caption);
+std::string MeasuredText(const std::string& caption) {
+    return caption.empty() ? std::string(" ") : caption;
 }
 
 } // namespace

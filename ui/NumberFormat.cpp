@@ -187,8 +187,12 @@ std::string FloatToStrFixed(double value, int precision, int digits) {
 char DecimalSeparator() {
     if (SeparatorOverride)
         return SeparatorOverride;
-    const QString point = QLocale::system().decimalPoint();
-    return point.size() == 1 && point[0].unicode() < 128 ? static_cast<char>(point[0].unicode()) : '.';
+    // Read once, as a program reads its regional settings when it starts.
+    static const char users = [] {
+        const QString point = QLocale::system().decimalPoint();
+        return point.size() == 1 && point[0].unicode() < 128 ? static_cast<char>(point[0].unicode()) : '.';
+    }();
+    return users;
 }
 
 void SetDecimalSeparator(char separator) {

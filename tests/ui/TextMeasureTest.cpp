@@ -34,7 +34,7 @@ TEST(TextMeasure, PlainLinesMeasureAsQtLaysThemOut) {
         const ui::qt::TextMeasure measure(font);
         const QFontMetrics metrics(font);
         for (const QString& line : lines) {
-            const ui::TPoint extent = measure.Extent(line, 0);
+            const ui::TPoint extent = measure.Extent(line.toStdString(), 0);
             EXPECT_EQ(extent.X, metrics.horizontalAdvance(line))
                 << font.family().toStdString() << ": " << line.toStdString();
             EXPECT_EQ(extent.Y, metrics.height());
@@ -48,7 +48,7 @@ TEST(TextMeasure, AcceleratorsAndOtherTextGoThroughTheLayout) {
     const QFontMetrics metrics(qfont);
     for (const QString& text : {QString("&Values"), QString("Grüße"), QString("two\nlines")}) {
         const QRect expected = metrics.boundingRect(QRect(), Qt::TextShowMnemonic, text);
-        EXPECT_EQ(measure.Extent(text, 0), (ui::TPoint{expected.width(), expected.height()}))
+        EXPECT_EQ(measure.Extent(text.toStdString(), 0), (ui::TPoint{expected.width(), expected.height()}))
             << text.toStdString();
     }
 }

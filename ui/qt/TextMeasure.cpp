@@ -8,9 +8,9 @@ TextMeasure::TextMeasure(const QFont& font) : FMetrics(font), FMetricsF(font) {
     FAdvances.fill(-1);
 }
 
-bool TextMeasure::IsPlainLine(const QString& text) {
-    for (const QChar c : text)
-        if (c.unicode() < u' ' || c.unicode() > u'~' || c == QLatin1Char('&'))
+bool TextMeasure::IsPlainLine(const std::string& text) {
+    for (const char c : text)
+        if (c < ' ' || c > '~' || c == '&')
             return false;
     return true;
 }
@@ -22,13 +22,14 @@ qreal TextMeasure::Advance(char16_t c) const {
     return advance;
 }
 
-TPoint TextMeasure::Extent(const QString& text, int wrapWidth) const {
-    if (wrapWidth <= 0 && IsPlainLine(text)) {
+TPoint TextMeasure::Extent(const std::string& utf8, int wrapWidth) const {
+    if (wrapWidth <= 0 && IsPlainLine(utf8)) {
         qreal width = 0;
-        for (const QChar c : text)
-            width += Advance(c.unicode());
+        for (const char c : utf8)
+            width += Advance(static_cast<char16_t>(c));
         return {static_cast<int>(std::lround(width)), FMetrics.height()};
     }
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     const QRect extent = wrapWidth > 0 ? FMetrics.boundingRect(QRect(0, 0, wrapWidth, 1 << 20),
                                                                Qt::TextShowMnemonic | Qt::TextWordWrap, text)
                                        : FMetrics.boundingRect(QRect(), Qt::TextShowMnemonic, text);

@@ -9,17 +9,19 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <array>
+#include <string>
 
 namespace ui::qt {
 
 class TextMeasure {
 public:
     explicit TextMeasure(const QFont& font);
-    // The extent of text, wrapped at wrapWidth when that is positive; '&' marks an accelerator.
-    TPoint Extent(const QString& text, int wrapWidth) const;
+    // The extent of UTF-8 text, wrapped at wrapWidth when that is positive; '&' marks an
+    // accelerator.
+    TPoint Extent(const std::string& text, int wrapWidth) const;
 
 private:
-    static bool IsPlainLine(const QString& text);
+    static bool IsPlainLine(const std::string& text);
     qreal Advance(char16_t c) const;
 
     QFontMetrics FMetrics;
