@@ -2,7 +2,7 @@
 // load time and does not start without it.
 
 #include "DAC/Main.h"
-#include "ui/Application.h"
+#include "ui/core/Application.h"
 
 #include <cstdio>
 #include <exception>

@@ -1,9 +1,9 @@
 #include "DAC/Main.h"
 
 #include "driverlink/HwLink.h"
-#include "ui/ClassRegistry.h"
-#include "ui/NumberFormat.h"
-#include "ui/Strings.h"
+#include "ui/forms/ClassRegistry.h"
+#include "ui/util/NumberFormat.h"
+#include "ui/util/Strings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,7 +35,7 @@ const char* const UsageNote =
     "manual for information on how to detect the jumper settings programmatically.";
 
 void RegisterMainForm() {
-    static const bool registered = (ui::TPublish<TMainForm>("TMainForm", "TForm"), true);
+    static const bool registered = (ui::TPublish<TMainForm>(), true);
     (void)registered;
 }
 

@@ -4,15 +4,15 @@
 // writes the slider's position to the chosen D/A converters, showing the output word and
 // the voltage to expect on the connector.
 
-#include "ui/Button.h"
-#include "ui/ComboBox.h"
-#include "ui/Form.h"
-#include "ui/GroupBox.h"
-#include "ui/Label.h"
-#include "ui/Memo.h"
-#include "ui/RadioGroup.h"
-#include "ui/StatusBar.h"
-#include "ui/TrackBar.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/ComboBox.h"
+#include "ui/controls/GroupBox.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/Memo.h"
+#include "ui/controls/RadioGroup.h"
+#include "ui/controls/StatusBar.h"
+#include "ui/controls/TrackBar.h"
+#include "ui/core/Form.h"
 
 #include <cstdint>
 #include <string>
@@ -41,7 +41,7 @@ class TMainForm : public ui::TForm {
 public:
     // Reads the stored form Main.form; throws ui::EReadError naming the line of a fault.
     explicit TMainForm(ui::TComponent* AOwner);
-    std::string ClassName() const override { return "TMainForm"; }
+    UI_CLASS(TMainForm, ui::TForm)
 
     ui::TLabel* CardName = nullptr;
     ui::TLabel* Label3 = nullptr;

@@ -1,8 +1,8 @@
 // Settings: the jumper-setup assistant for the MX-4820.
 
 #include "template/MainForm.h"
-#include "ui/Application.h"
-#include "ui/Exception.h"
+#include "ui/core/Application.h"
+#include "ui/core/Exception.h"
 
 #include <cstdio>
 

@@ -1,8 +1,13 @@
 #pragma once
+// Registration of the setup controls for stored forms, one function per subsystem.
 
 namespace setupctrls {
 
-// Registers the setup controls and their published properties for stored forms.
+// The board image (and, with it, what stands on the board).
+void RegisterBoardView();
+// The radio panel and the drawn jumpers.
+void RegisterOptionControls();
+// All of the above.
 void RegisterSetupCtrls();
 
 } // namespace setupctrls

@@ -6,7 +6,7 @@
 // a file line per call.
 
 #include "DAC/Main.h"
-#include "ui/Application.h"
+#include "ui/core/Application.h"
 #include "ui/testing/BareSlider.h"
 #include "ui/testing/UiTest.h"
 

@@ -2,7 +2,7 @@
 // photograph has been drawn for the first time, and ends. The start benchmark times it.
 
 #include "template/MainForm.h"
-#include "ui/Application.h"
+#include "ui/core/Application.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 #include "template/MainForm.h"
 
 #include "SetupCtrls/Registration.h"
-#include "ui/JPEGImage.h"
+#include "ui/graphics/JPEGImage.h"
 
 namespace settings {
 

@@ -1,9 +1,9 @@
 #pragma once
 // The main form of Settings for the MX-4820: the photograph of the card and the menus.
 
-#include "SetupCtrls/BoardImage.h"
-#include "ui/Form.h"
-#include "ui/MenuItem.h"
+#include "SetupCtrls/BoardView/BoardImage.h"
+#include "ui/core/Form.h"
+#include "ui/core/MenuItem.h"
 
 namespace settings {
 
@@ -15,7 +15,7 @@ class TMainForm : public ui::TForm {
 public:
     // Loads the stored form; throws ui::EReadError if it cannot be read.
     explicit TMainForm(ui::TComponent* AOwner);
-    std::string ClassName() const override { return "TMainForm"; }
+    UI_CLASS(TMainForm, ui::TForm)
 
     setupctrls::TBoardImage* BoardImage1;
     ui::TMainMenu* MainMenu1;

@@ -1,7 +1,7 @@
 #include "DacFormTest.h"
 
-#include "ui/NumberFormat.h"
 #include "ui/testing/UiTest.h"
+#include "ui/util/NumberFormat.h"
 
 #include <cstdlib>
 

@@ -2,8 +2,8 @@
 
 #include "DacFormTest.h"
 
-#include "ui/NumberFormat.h"
 #include "ui/testing/UiTest.h"
+#include "ui/util/NumberFormat.h"
 
 using CallList = std::vector<std::string>;
 using ui::testing::PressKey;

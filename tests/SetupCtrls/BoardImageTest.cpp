@@ -1,7 +1,7 @@
-#include "SetupCtrls/BoardImage.h"
-#include "ui/Bitmap.h"
-#include "ui/Form.h"
-#include "ui/GraphicControl.h"
+#include "SetupCtrls/BoardView/BoardImage.h"
+#include "ui/core/Form.h"
+#include "ui/core/GraphicControl.h"
+#include "ui/graphics/Bitmap.h"
 #include "ui/testing/UiTest.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "ui/core/Object.h"
+
 #include <string>
 
 // A control of class C that counts the repaints it asks for.
 template <class C> class TCountingRepaints : public C {
 public:
     using C::C;
-    std::string ClassName() const override { return "TCountingRepaints"; }
+    UI_CLASS(TCountingRepaints, C)
     void Invalidate() override {
         ++Repaints;
         C::Invalidate();

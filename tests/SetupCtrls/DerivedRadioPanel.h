@@ -1,10 +1,10 @@
 #pragma once
 
-#include "SetupCtrls/RadioPanel.h"
+#include "SetupCtrls/Options/RadioPanel.h"
 
 // A class derived from TRadioPanel: the jumpers must not take it for a radio panel.
 class TDerivedRadioPanel : public setupctrls::TRadioPanel {
 public:
     using TRadioPanel::TRadioPanel;
-    std::string ClassName() const override { return "TDerivedRadioPanel"; }
+    UI_CLASS(TDerivedRadioPanel, setupctrls::TRadioPanel)
 };

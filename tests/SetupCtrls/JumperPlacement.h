@@ -2,8 +2,8 @@
 // Puts a jumper on a parent the way a stored form does: orientation first, then the size
 // that the orientation shows on screen, so the first paint keeps that size.
 
-#include "SetupCtrls/OptionTypes.h"
-#include "ui/WinControl.h"
+#include "SetupCtrls/Options/OptionTypes.h"
+#include "ui/core/WinControl.h"
 
 template <class J>
 J* PlaceJumper(ui::TWinControl* parent, int frameWidth, int frameHeight,

@@ -1,6 +1,6 @@
 #include "PixelMap.h"
 
-#include "ui/WinControl.h"
+#include "ui/core/WinControl.h"
 #include "ui/testing/UiTest.h"
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 // A picture as plain colour values, so that tests can compare what a control painted with
 // what it should have painted, and print the two side by side when they differ.
 
-#include "SetupCtrls/OptionTypes.h"
-#include "ui/Bitmap.h"
-#include "ui/Control.h"
+#include "SetupCtrls/Options/OptionTypes.h"
+#include "ui/core/Control.h"
+#include "ui/graphics/Bitmap.h"
 
 #include <map>
 #include <ostream>

@@ -2,9 +2,9 @@
 #include "JumperPlacement.h"
 #include "StageForm.h"
 
-#include "SetupCtrls/RadioPanel.h"
-#include "SetupCtrls/ThreeJumper.h"
-#include "SetupCtrls/TwoJumper.h"
+#include "SetupCtrls/Options/RadioPanel.h"
+#include "SetupCtrls/Options/ThreeJumper.h"
+#include "SetupCtrls/Options/TwoJumper.h"
 #include "ui/testing/UiTest.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ const ui::TAnchors AllSides{TAnchorKind::akLeft, TAnchorKind::akTop, TAnchorKind
 class TDerivedTwoJumper : public TTwoJumper {
 public:
     using TTwoJumper::TTwoJumper;
-    std::string ClassName() const override { return "TDerivedTwoJumper"; }
+    UI_CLASS(TDerivedTwoJumper, TTwoJumper)
 };
 
 class RadioPanelTest : public ::testing::Test {

@@ -1,7 +1,7 @@
 #include "StageForm.h"
 
 #include "SetupCtrls/Registration.h"
-#include "ui/FormReader.h"
+#include "ui/forms/FormReader.h"
 #include "ui/testing/UiTest.h"
 
 TStageForm::TStageForm() : ui::TForm(nullptr) {

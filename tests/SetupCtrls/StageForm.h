@@ -3,8 +3,8 @@
 // controls paint and take clicks through the real event path, and able to read a stored
 // form. Handlers that a stored form binds record who called them.
 
-#include "ui/CustomPanel.h"
-#include "ui/Form.h"
+#include "ui/core/CustomPanel.h"
+#include "ui/core/Form.h"
 
 #include <string>
 #include <vector>
@@ -12,7 +12,7 @@
 class TStageForm : public ui::TForm {
 public:
     TStageForm();
-    std::string ClassName() const override { return "TStageForm"; }
+    UI_CLASS(TStageForm, ui::TForm)
 
     // Reads the stored form; its root must be of class TStageForm.
     void Read(const std::string& text);

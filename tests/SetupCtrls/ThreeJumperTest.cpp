@@ -3,8 +3,8 @@
 #include "JumperPlacement.h"
 #include "StageForm.h"
 
-#include "SetupCtrls/ThreeJumper.h"
-#include "ui/Exception.h"
+#include "SetupCtrls/Options/ThreeJumper.h"
+#include "ui/core/Exception.h"
 #include "ui/testing/UiTest.h"
 
 #include <gtest/gtest.h>

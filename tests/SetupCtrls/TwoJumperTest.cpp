@@ -4,8 +4,8 @@
 #include "JumperPlacement.h"
 #include "StageForm.h"
 
-#include "SetupCtrls/ThreeJumper.h"
-#include "SetupCtrls/TwoJumper.h"
+#include "SetupCtrls/Options/ThreeJumper.h"
+#include "SetupCtrls/Options/TwoJumper.h"
 #include "ui/testing/UiTest.h"
 
 #include <gtest/gtest.h>

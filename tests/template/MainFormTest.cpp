@@ -1,5 +1,5 @@
 #include "template/MainForm.h"
-#include "ui/Screen.h"
+#include "ui/core/Screen.h"
 #include "ui/testing/UiTest.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // The canvas draws exactly: bounding boxes exclude the right and bottom edges, a 1-pixel pen
 // draws inside the box, nothing is anti-aliased. Pictures are compared pixel by pixel.
 
-#include "ui/Canvas.h"
-#include "ui/Bitmap.h"
-#include "ui/Colors.h"
-#include "ui/Exception.h"
+#include "ui/graphics/Canvas.h"
+#include "ui/core/Exception.h"
+#include "ui/graphics/Bitmap.h"
+#include "ui/graphics/Colors.h"
 
 #include <functional>
 #include <gtest/gtest.h>

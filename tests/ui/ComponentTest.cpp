@@ -1,7 +1,8 @@
 // Ownership, names, free notification and guards of TComponent.
 
-#include "ui/Component.h"
-#include "ui/Exception.h"
+#include "ui/core/Component.h"
+#include "ui/core/CustomPanel.h"
+#include "ui/core/Exception.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -174,6 +175,17 @@ TEST(ComponentTest, FindRequiredReturnsTheTypedComponentOrThrowsNamingIt) {
             EXPECT_NE(e.Message().find(name), std::string::npos) << e.Message();
         }
     }
+}
+
+// The programs tell a class apart from the classes derived from it.
+TEST(ClassTest, ExactClassTakesTheClassItselfAndNoClassDerivedFromIt) {
+    TCustomPanel custom(nullptr);
+    TPanel panel(nullptr);
+    EXPECT_EQ(ExactClass<TCustomPanel>(&custom), &custom);
+    EXPECT_EQ(ExactClass<TCustomPanel>(&panel), nullptr);
+    EXPECT_EQ(ExactClass<TCustomPanel>(nullptr), nullptr);
+    EXPECT_EQ(panel.ClassName(), "TPanel");
+    EXPECT_EQ(std::string(TPanel::inherited::StaticClassName()), "TCustomPanel");
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 // Parents and children: a windowed control holds its children apart from who owns them.
 
-#include "ui/CustomPanel.h"
-#include "ui/Exception.h"
-#include "ui/Form.h"
-#include "ui/GraphicControl.h"
+#include "ui/core/CustomPanel.h"
+#include "ui/core/Exception.h"
+#include "ui/core/Form.h"
+#include "ui/core/GraphicControl.h"
 
 #include <QPointer>
 #include <QWidget>

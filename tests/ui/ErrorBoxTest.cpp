@@ -1,11 +1,11 @@
 // An exception that escapes a handler called from Qt (menu, mouse, posted message, idle,
 // paint) is shown in the application's error box, and the program goes on.
 
-#include "ui/Application.h"
-#include "ui/Exception.h"
-#include "ui/Form.h"
-#include "ui/GraphicControl.h"
-#include "ui/MenuItem.h"
+#include "ui/core/Application.h"
+#include "ui/core/Exception.h"
+#include "ui/core/Form.h"
+#include "ui/core/GraphicControl.h"
+#include "ui/core/MenuItem.h"
 #include "ui/testing/UiTest.h"
 
 #include <QEventLoop>

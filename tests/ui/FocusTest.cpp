@@ -1,8 +1,8 @@
 // OnEnter and OnExit: they fire when the focus moves between controls of one form (into or
 // out of a container, too), and not when the user switches between windows.
 
-#include "ui/CustomPanel.h"
-#include "ui/Form.h"
+#include "ui/core/CustomPanel.h"
+#include "ui/core/Form.h"
 #include "ui/testing/UiTest.h"
 
 #include <gtest/gtest.h>

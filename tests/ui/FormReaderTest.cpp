@@ -2,16 +2,16 @@
 // resolved and handlers bound after every component exists; every fault throws EReadError
 // naming the file, the line and what is wrong.
 
-#include "ui/FormReader.h"
-#include "ui/ClassRegistry.h"
-#include "ui/CustomPanel.h"
-#include "ui/EnumNames.h"
-#include "ui/Exception.h"
-#include "ui/Form.h"
-#include "ui/GraphicControl.h"
-#include "ui/MenuItem.h"
-#include "ui/Strings.h"
+#include "ui/forms/FormReader.h"
+#include "ui/core/CustomPanel.h"
+#include "ui/core/Exception.h"
+#include "ui/core/Form.h"
+#include "ui/core/GraphicControl.h"
+#include "ui/core/MenuItem.h"
+#include "ui/forms/ClassRegistry.h"
+#include "ui/forms/EnumNames.h"
 #include "ui/testing/UiTest.h"
+#include "ui/util/Strings.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -40,7 +40,7 @@ Log Journal;
 class TProbe : public TGraphicControl {
 public:
     using TGraphicControl::TGraphicControl;
-    std::string ClassName() const override { return "TProbe"; }
+    UI_CLASS(TProbe, TGraphicControl)
 
     void SetCount(int v) { Note("Count", FCount = v); }
     void SetMask(int v) { Note("Mask", FMask = v); }
@@ -70,7 +70,7 @@ private:
 
 void RegisterProbe() {
     static const bool registered = [] {
-        TPublish<TProbe>("TProbe", "TGraphicControl")
+        TPublish<TProbe>()
             .Int("Count", &TProbe::SetCount)
             .Int("Mask", &TProbe::SetMask)
             .String("Title", &TProbe::SetTitle)
@@ -93,7 +93,7 @@ public:
         if (!resource.empty())
             ReadForm(resource);
     }
-    std::string ClassName() const override { return "TReaderForm"; }
+    UI_CLASS(TReaderForm, TForm)
 
     void FormCreate(TObject*) { Journal.push_back(std::string("FormCreate") + (IsLoading() ? "!" : "")); }
     void ProbeClick(TObject* sender) {

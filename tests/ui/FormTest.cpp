@@ -1,10 +1,10 @@
 // Forms on the off-screen platform: outer frame and client area, placement, window state,
 // closing, activation and window flags.
 
-#include "ui/Form.h"
-#include "ui/Application.h"
-#include "ui/MenuItem.h"
-#include "ui/Screen.h"
+#include "ui/core/Form.h"
+#include "ui/core/Application.h"
+#include "ui/core/MenuItem.h"
+#include "ui/core/Screen.h"
 #include "ui/testing/UiTest.h"
 
 #include <QMenuBar>

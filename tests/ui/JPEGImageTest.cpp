@@ -2,10 +2,10 @@
 // data throws EInvalidGraphic and the picture keeps what it had. TPicture picks the format by
 // the file's extension.
 
-#include "ui/JPEGImage.h"
-#include "ui/Bitmap.h"
-#include "ui/Exception.h"
-#include "ui/Picture.h"
+#include "ui/graphics/JPEGImage.h"
+#include "ui/core/Exception.h"
+#include "ui/graphics/Bitmap.h"
+#include "ui/graphics/Picture.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,8 +1,8 @@
 // Main menus: the TMenuItem tree is what the form's Qt menu bar shows, kept in step with every
 // change, and a picked entry fires OnClick, even when the handler rebuilds the menu.
 
-#include "ui/Form.h"
-#include "ui/MenuItem.h"
+#include "ui/core/Form.h"
+#include "ui/core/MenuItem.h"
 #include "ui/testing/UiTest.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 // Messages between controls: Perform delivers at once, PostMessage through the event loop.
 
-#include "ui/Application.h"
-#include "ui/GraphicControl.h"
+#include "ui/core/Application.h"
+#include "ui/core/GraphicControl.h"
 #include "ui/testing/UiTest.h"
 
 #include <gtest/gtest.h>

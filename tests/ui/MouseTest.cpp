@@ -1,9 +1,9 @@
 // Mouse input through the real event path (Qt's test input on the real windows of a shown
 // form): enter and leave notifications, and clicks routed to graphic controls.
 
-#include "ui/CustomPanel.h"
-#include "ui/Form.h"
-#include "ui/GraphicControl.h"
+#include "ui/core/CustomPanel.h"
+#include "ui/core/Form.h"
+#include "ui/core/GraphicControl.h"
 #include "ui/testing/UiTest.h"
 
 #include <QTest>

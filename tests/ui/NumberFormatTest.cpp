@@ -1,7 +1,7 @@
 // Numbers as the programs show them: decimal, hexadecimal with a minimum of digits, and
 // fixed-point with exact half-up rounding.
 
-#include "ui/NumberFormat.h"
+#include "ui/util/NumberFormat.h"
 
 #include <cmath>
 #include <cstdio>

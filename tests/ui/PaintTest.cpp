@@ -1,8 +1,8 @@
 // Painting: a windowed control paints itself, then its graphic children in child order, into
 // one buffer; a graphic control's canvas reads back what lies beneath it and is clipped to it.
 
-#include "ui/Form.h"
-#include "ui/GraphicControl.h"
+#include "ui/core/Form.h"
+#include "ui/core/GraphicControl.h"
 #include "ui/testing/UiTest.h"
 
 #include <QPixmap>

@@ -1,5 +1,5 @@
 #include "ui/qt/TextMeasure.h"
-#include "ui/GraphicsObjects.h"
+#include "ui/graphics/GraphicsObjects.h"
 #include "ui/qt/QtConvert.h"
 
 #include <QFontMetrics>

@@ -4,10 +4,10 @@
 // themselves on a real form on the off-screen platform; the picture is then enlarged
 // pixel for pixel and labelled.
 
-#include "SetupCtrls/RadioPanel.h"
-#include "SetupCtrls/ThreeJumper.h"
-#include "SetupCtrls/TwoJumper.h"
-#include "ui/Form.h"
+#include "SetupCtrls/Options/RadioPanel.h"
+#include "SetupCtrls/Options/ThreeJumper.h"
+#include "SetupCtrls/Options/TwoJumper.h"
+#include "ui/core/Form.h"
 #include "ui/testing/UiTest.h"
 
 #include <algorithm>

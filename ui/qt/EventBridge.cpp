@@ -1,7 +1,7 @@
 #include "ui/qt/EventBridge.h"
 
-#include "ui/GraphicControl.h"
-#include "ui/WinControl.h"
+#include "ui/core/GraphicControl.h"
+#include "ui/core/WinControl.h"
 #include "ui/qt/QtConvert.h"
 
 #include <QImage>

@@ -39,7 +39,7 @@ template <class F> void Guarded(F&& f);
 
 } // namespace ui::qt
 
-#include "ui/Application.h"
+#include "ui/core/Application.h"
 
 template <class F> void ui::qt::Guarded(F&& f) {
     try {

@@ -1,6 +1,6 @@
 #include "ui/qt/FormWindow.h"
 
-#include "ui/Form.h"
+#include "ui/core/Form.h"
 #include "ui/qt/EventBridge.h"
 
 #include <QCloseEvent>

@@ -1,9 +1,9 @@
 #pragma once
 // Conversions between the layer's types and Qt's. Internal to the layer.
 
-#include "ui/Colors.h"
-#include "ui/GraphicsObjects.h"
-#include "ui/Types.h"
+#include "ui/core/Types.h"
+#include "ui/graphics/Colors.h"
+#include "ui/graphics/GraphicsObjects.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,7 +1,7 @@
 // The main of every test executable that uses the layer: the application object starts on
 // Qt's off-screen platform unless a display platform is asked for.
 
-#include "ui/Application.h"
+#include "ui/core/Application.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

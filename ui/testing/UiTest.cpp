@@ -1,8 +1,8 @@
 #include "ui/testing/UiTest.h"
 
-#include "ui/Exception.h"
-#include "ui/Form.h"
-#include "ui/WinControl.h"
+#include "ui/core/Exception.h"
+#include "ui/core/Form.h"
+#include "ui/core/WinControl.h"
 #include "ui/qt/QtConvert.h"
 
 #include <QAction>

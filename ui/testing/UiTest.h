@@ -3,9 +3,9 @@
 // conditions, reads back what is on screen, and answers message boxes. Tests above the
 // layer use it without seeing Qt.
 
-#include "ui/Application.h"
-#include "ui/Bitmap.h"
-#include "ui/Control.h"
+#include "ui/core/Application.h"
+#include "ui/core/Control.h"
+#include "ui/graphics/Bitmap.h"
 
 #include <functional>
 #include <memory>

@@ -1,0 +1,193 @@
+#include "SetupCtrls/BoardView/BoardImage.h"
+
+#include "ui/core/Application.h"
+#include "ui/core/Form.h"
+
+namespace setupctrls {
+
+using namespace ui;
+
+TBoardImage::TBoardImage(TComponent* AOwner) : TCustomPanel(AOwner), FPicture(std::make_unique<TPicture>()) {
+    SetBevelOuter(TBevelCut::bvNone);
+    SetBounds(Left(), Top(), 105, 105);
+    SetAutoSize(true);
+    FPicture->OnChange = [this](TObject*) {
+        PictureChanged();
+    };
+}
+
+TBoardImage::~TBoardImage() {
+    FPicture->OnChange = nullptr;
+}
+
+void TBoardImage::SetFirst(TControl* value) {
+    if (FFirst)
+        RemoveFreeNotification(FFirst);
+    FFirst = value;
+    if (FFirst)
+        FreeNotification(FFirst);
+}
+
+void TBoardImage::SetMenu(TMainMenu* value) {
+    if (FMenu)
+        RemoveFreeNotification(FMenu);
+    FMenu = value;
+    if (FMenu)
+        FreeNotification(FMenu);
+}
+
+void TBoardImage::Notification(TComponent* component, TOperation operation) {
+    TCustomPanel::Notification(component, operation);
+    if (operation != TOperation::opRemove)
+        return;
+    if (component == FFirst)
+        FFirst = nullptr;
+    if (component == FMenu)
+        FMenu = nullptr;
+}
+
+void TBoardImage::SetScale(bool value) {
+    if (!StoreChanged(FScale, value))
+        return;
+    PictureChanged();
+}
+
+void TBoardImage::SetCenter(bool value) {
+    if (!StoreChanged(FCenter, value))
+        return;
+    PictureChanged();
+}
+
+void TBoardImage::SetStretch(bool value) {
+    if (!StoreChanged(FStretch, value))
+        return;
+    PictureChanged();
+}
+
+void TBoardImage::SetTransparent(bool value) {
+    if (!StoreChanged(FTransparent, value))
+        return;
+    PictureChanged();
+}
+
+TRect TBoardImage::PictureRect() const {
+    if (FStretch)
+        return ClientRect();
+    const int pw = FPicture->Width(), ph = FPicture->Height();
+    if (FCenter)
+        return Bounds((Width() - pw) / 2, (Height() - ph) / 2, pw, ph);
+    return Bounds(0, 0, pw, ph);
+}
+
+bool TBoardImage::CanAutoSize(int& newWidth, int& newHeight) {
+    const TAlign align = Align();
+    if (align == TAlign::alNone || align == TAlign::alLeft || align == TAlign::alRight)
+        newWidth = FPicture->Width();
+    if (align == TAlign::alNone || align == TAlign::alTop || align == TAlign::alBottom)
+        newHeight = FPicture->Height();
+    return true;
+}
+
+HPALETTE TBoardImage::GetPalette() const {
+    const TGraphic* graphic = FPicture->Graphic();
+    return graphic ? graphic->Palette() : 0;
+}
+
+// The parent's outer size counts: for the main window that is its whole frame with caption
+// and menu bar, not its client area.
+void TBoardImage::CenterInParent() {
+    if (!FCenterOnForm || IsDesigning() || !Parent())
+        return;
+    SetBounds((Parent()->Width() - Width()) / 2, (Parent()->Height() - Height()) / 2, Width(), Height());
+}
+
+void TBoardImage::Paint() {
+    if (!FPositionKnown) {
+        FDesignLeft = Left();
+        FDesignTop = Top();
+        FPositionKnown = true;
+    }
+    CenterInParent();
+    const bool wasDrawing = FDrawing;
+    FDrawing = true;
+    try {
+        if (const TGraphic* graphic = FPicture->Graphic())
+            Canvas()->StretchDraw(PictureRect(), *graphic);
+    } catch (...) {
+        FDrawing = wasDrawing;
+        throw;
+    }
+    FDrawing = wasDrawing;
+}
+
+void TBoardImage::PictureChanged() {
+    const int pw = FPicture->Width(), ph = FPicture->Height();
+    if (pw > 0 && ph > 0) {
+        FAspectRatio = static_cast<double>(ph) / pw;
+        if (AutoSize())
+            SetBounds(Left(), Top(), pw, ph);
+    }
+    TControlStyle style = ControlStyle();
+    if (TGraphic* graphic = FPicture->Graphic()) {
+        const std::string kind = graphic->ClassName();
+        // Metafiles and icons carry their own transparency.
+        if (kind != "TMetafile" && kind != "TIcon")
+            graphic->SetTransparent(FTransparent);
+        const bool covers = FStretch || (graphic->Width() >= Width() && graphic->Height() >= Height());
+        if (!graphic->Transparent() && covers)
+            style.Include(TControlStyleKind::csOpaque);
+        else
+            style.Exclude(TControlStyleKind::csOpaque);
+        SetControlStyle(style);
+        if (NotifyPaletteChange() && FDrawing)
+            Update();
+    } else {
+        SetControlStyle(style.Exclude(TControlStyleKind::csOpaque));
+    }
+    // While drawing, a picture that changes must not start an endless repaint.
+    if (!FDrawing)
+        Invalidate();
+}
+
+// Only palette displays need this; true-colour pictures have no palette.
+bool TBoardImage::NotifyPaletteChange() {
+    TGraphic* graphic = FPicture->Graphic();
+    if (!Visible() || IsLoading() || !graphic || !graphic->PaletteModified())
+        return false;
+    if (graphic->Palette() == 0) {
+        graphic->SetPaletteModified(false);
+        return false;
+    }
+    TCustomForm* form = GetParentForm(this);
+    if (!form || !form->Active() || !form->HandleAllocated())
+        return false;
+    if (FDrawing)
+        form->Perform(WM_QUERYNEWPALETTE);
+    else
+        Application->PostMessage(form, WM_QUERYNEWPALETTE, 0, 0);
+    graphic->SetPaletteModified(false);
+    return true;
+}
+
+void TBoardImage::WndProc(TMessage& message) {
+    if (message.Msg == WM_STARTTOUR) {
+        WMStartTour(message);
+        return;
+    }
+    TCustomPanel::WndProc(message);
+}
+
+// Enter, click, leave: with the highlight's own behaviour this opens First's popup, pins
+// and focuses it, and leaves its circle lit.
+void TBoardImage::WMStartTour(TMessage& message) {
+    if (!FFirst)
+        return;
+    TGuard<TControl> first(FFirst);
+    FFirst->Perform(CM_MOUSEENTER, message.WParam, 0);
+    if (first)
+        first->Click();
+    if (first)
+        first->Perform(CM_MOUSELEAVE, message.WParam, 0);
+}
+
+} // namespace setupctrls

@@ -1,0 +1,157 @@
+#include "SetupCtrls/Options/JumperBase.h"
+
+#include "SetupCtrls/Options/RadioPanel.h"
+
+#include <cstring>
+#include <utility>
+
+namespace setupctrls {
+
+namespace {
+
+bool IsVertical(TOrientationType orientation) {
+    return orientation == TOrientationType::otLeft || orientation == TOrientationType::otRight;
+}
+
+// Where pixel (x, y) of the W x H horizontal drawing lands once the drawing faces orientation.
+ui::TPoint Turned(TOrientationType orientation, int x, int y, int W, int H) {
+    switch (orientation) {
+    case TOrientationType::otDown:
+        return {W - 1 - x, H - 1 - y};
+    case TOrientationType::otLeft:
+        return {y, W - 1 - x};
+    case TOrientationType::otRight:
+        return {H - 1 - y, x};
+    case TOrientationType::otUp:
+        break;
+    }
+    return {x, y};
+}
+
+} // namespace
+
+int RoundHalfEven(int n, int den) {
+    int quotient = n / den;
+    int remainder = n % den;
+    if (remainder < 0) {
+        remainder += den;
+        --quotient;
+    }
+    const int twice = 2 * remainder;
+    if (twice > den || (twice == den && quotient % 2 != 0))
+        ++quotient;
+    return quotient;
+}
+
+TJumperBase::TJumperBase(ui::TComponent* AOwner, int width, int height)
+    : ui::TGraphicControl(AOwner), FWorkBitmap(std::make_unique<ui::TBitmap>()),
+      FOutputBitmap(std::make_unique<ui::TBitmap>()) {
+    SetControlStyle(ControlStyle().Include(ui::TControlStyleKind::csReplicatable));
+    SetBounds(Left(), Top(), width, height);
+}
+
+TJumperBase::~TJumperBase() = default;
+
+void TJumperBase::SetBaseColor(ui::TColor value) {
+    Store(FBaseColor, value);
+}
+
+void TJumperBase::SetPinColor(ui::TColor value) {
+    Store(FPinColor, value);
+}
+
+void TJumperBase::SetJumperColor(ui::TColor value) {
+    Store(FJumperColor, value);
+}
+
+void TJumperBase::SetBorderStyle(ui::TBorderStyle value) {
+    Store(FBorderStyle, value);
+}
+
+void TJumperBase::SetOrientation(TOrientationType value) {
+    if (value == FOrientation)
+        return;
+    if (IsVertical(value) != IsVertical(FOrientation))
+        FSwapPending = true;
+    FOrientation = value;
+    Invalidate();
+}
+
+ui::TColor TJumperBase::OutlineColor(ui::TColor fill) const {
+    return FBorderStyle == ui::TBorderStyle::bsSingle ? ui::clBlack : fill;
+}
+
+void TJumperBase::DrawBase(ui::TCanvas& canvas, int W, int H) const {
+    canvas.Pen()->SetColor(OutlineColor(FBaseColor));
+    canvas.Brush()->SetColor(FBaseColor);
+    canvas.RoundRect(1, 1, W - 1, H - 1, H / 2, H / 2);
+}
+
+void TJumperBase::DrawPin(ui::TCanvas& canvas, int cx, int cy, int d) const {
+    canvas.Pen()->SetStyle(ui::TPenStyle::psClear);
+    canvas.Brush()->SetColor(FPinColor);
+    canvas.Ellipse(cx - d, cy - d, cx + d, cy + d);
+}
+
+// The parent paints beneath us, but the drawing is opaque: it fills its frame in the
+// colour of the radio panel it sits on, and in the button face colour anywhere else.
+void TJumperBase::FillBackground(ui::TCanvas& canvas, int W, int H) const {
+    const TRadioPanel* panel = ui::ExactClass<TRadioPanel>(Parent());
+    const ui::TColor background = panel ? panel->Color() : ui::clBtnFace;
+    canvas.Brush()->SetColor(background);
+    canvas.Pen()->SetColor(background);
+    canvas.FillRect(ui::Rect(0, 0, W, H));
+}
+
+void TJumperBase::DrawFrame(int W, int H) {
+    ui::TCanvas& canvas = *FWorkBitmap->Canvas();
+    // The shapes below change pen and brush at will; the canvas gets its own settings back.
+    ui::TPen savedPen;
+    savedPen.Assign(*canvas.Pen());
+    ui::TBrush savedBrush;
+    savedBrush.Assign(*canvas.Brush());
+    FillBackground(canvas, W, H);
+    canvas.Pen()->SetStyle(ui::TPenStyle::psSolid);
+    canvas.Pen()->SetWidth(1);
+    DrawHorizontal(canvas, W, H);
+    canvas.Pen()->Assign(savedPen);
+    canvas.Brush()->Assign(savedBrush);
+}
+
+void TJumperBase::TurnIntoOutput() {
+    const ui::TBitmap& work = *FWorkBitmap;
+    const int W = work.Width(), H = work.Height();
+    if (IsVertical(FOrientation))
+        FOutputBitmap->SetSize(H, W);
+    else
+        FOutputBitmap->SetSize(W, H);
+    for (int y = 0; y < H; ++y) {
+        const uint8_t* from = work.ScanLine(y);
+        for (int x = 0; x < W; ++x) {
+            const ui::TPoint to = Turned(FOrientation, x, y, W, H);
+            std::memcpy(FOutputBitmap->ScanLine(to.Y) + 4 * to.X, from + 4 * x, 4);
+        }
+    }
+}
+
+void TJumperBase::Paint() {
+    const bool vertical = IsVertical(FOrientation);
+    const int W = vertical ? Height() : Width();
+    const int H = vertical ? Width() : Height();
+    FWorkBitmap->SetSize(W, H);
+    DrawFrame(W, H);
+    TurnIntoOutput();
+    if (std::exchange(FSwapPending, false) && FPaintedOnce) {
+        // A jumper turned across axes after it was shown takes the turned size. The first
+        // paint keeps the size it was given, so a stored size and orientation stay as stored.
+        // The new bounds make the parent paint the jumper again, at its new size.
+        ui::TGuard<TJumperBase> guard(this);
+        SetBounds(Left(), Top(), Height(), Width());
+        if (!guard)
+            return;
+    }
+    Canvas()->Draw(0, 0, *FOutputBitmap);
+    FPaintedOnce = true;
+}
+
+} // namespace setupctrls

@@ -1,0 +1,52 @@
+#include "ui/controls/Button.h"
+
+#include "ui/qt/ButtonWidget.h"
+#include "ui/qt/QtConvert.h"
+
+namespace ui {
+
+TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
+    SetBounds(0, 0, 75, 25);
+    SetTabStop(true);
+}
+
+qt::ButtonWidget* TButton::Button() const {
+    return static_cast<qt::ButtonWidget*>(Widget());
+}
+
+QWidget* TButton::CreateWidget(QWidget* parentWidget) {
+    auto* button = new qt::ButtonWidget(this, parentWidget);
+    QObject::connect(button, &QPushButton::clicked, [this] { qt::Guarded([this] { Click(); }); });
+    return button;
+}
+
+void TButton::UpdateWidget() {
+    TWinControl::UpdateWidget();
+    Button()->setText(qt::ToQString(Caption()));
+    SetTabStop(TabStop()); // the new window takes the focus policy
+    ApplyRoles();
+}
+
+void TButton::TextChanged() {
+    if (HandleAllocated())
+        Button()->setText(qt::ToQString(Caption()));
+}
+
+void TButton::SetDefault(bool value) {
+    if (!StoreChanged(FDefault, value))
+        return;
+    ApplyRoles();
+}
+
+void TButton::SetCancel(bool value) {
+    if (!StoreChanged(FCancel, value))
+        return;
+    ApplyRoles();
+}
+
+void TButton::ApplyRoles() {
+    if (HandleAllocated())
+        Button()->SetRoles(FDefault, FCancel);
+}
+
+} // namespace ui

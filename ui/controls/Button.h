@@ -1,0 +1,37 @@
+#pragma once
+// A push button. Its caption may mark an accelerator with '&'. A click, the accelerator,
+// Space or Enter while it has the focus fire OnClick; Enter anywhere else in its window
+// presses the Default button, and Escape the Cancel button.
+
+#include "ui/core/WinControl.h"
+
+namespace ui {
+
+namespace qt {
+class ButtonWidget;
+}
+
+class TButton : public TWinControl {
+public:
+    explicit TButton(TComponent* AOwner);
+    UI_CLASS(TButton, TWinControl)
+
+    bool Default() const { return FDefault; }
+    void SetDefault(bool value);
+    bool Cancel() const { return FCancel; }
+    void SetCancel(bool value);
+
+protected:
+    QWidget* CreateWidget(QWidget* parentWidget) override;
+    void UpdateWidget() override;
+    void TextChanged() override;
+
+private:
+    qt::ButtonWidget* Button() const;
+    void ApplyRoles();
+
+    bool FDefault = false;
+    bool FCancel = false;
+};
+
+} // namespace ui

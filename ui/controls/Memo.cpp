@@ -1,0 +1,85 @@
+#include "ui/controls/Memo.h"
+
+#include "ui/controls/MemoStrings.h"
+#include "ui/qt/QtConvert.h"
+#include "ui/qt/Surface.h"
+
+#include <QPlainTextEdit>
+
+namespace ui {
+
+namespace {
+
+QPlainTextEdit* EditOf(QWidget* widget) {
+    return static_cast<QPlainTextEdit*>(widget);
+}
+
+} // namespace
+
+TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner), FLines(std::make_unique<TMemoStrings>(*this)) {
+    SetBounds(0, 0, 185, 89);
+    SetTabStop(true);
+}
+
+TMemo::~TMemo() = default;
+
+TStrings* TMemo::Lines() const {
+    return FLines.get();
+}
+
+QWidget* TMemo::CreateWidget(QWidget* parentWidget) {
+    auto* edit = new qt::Host<QPlainTextEdit>(this, parentWidget);
+    // Tab moves the focus on, as in a form's other controls.
+    edit->setTabChangesFocus(true);
+    QObject::connect(edit, &QPlainTextEdit::textChanged,
+                     [this, edit] { qt::Guarded([&] { SetText(qt::FromQString(edit->toPlainText())); }); });
+    return edit;
+}
+
+void TMemo::UpdateWidget() {
+    TWinControl::UpdateWidget();
+    SetTabStop(TabStop()); // the new window takes the focus policy
+    ApplyOptions();
+    TextChanged();
+}
+
+void TMemo::TextChanged() {
+    if (!HandleAllocated())
+        return;
+    const QString text = qt::ToQString(Text());
+    if (EditOf(Widget())->toPlainText() != text)
+        EditOf(Widget())->setPlainText(text);
+}
+
+void TMemo::SetScrollBars(TScrollStyle value) {
+    if (!StoreChanged(FScrollBars, value))
+        return;
+    ApplyOptions();
+}
+
+void TMemo::SetWordWrap(bool value) {
+    if (!StoreChanged(FWordWrap, value))
+        return;
+    ApplyOptions();
+}
+
+void TMemo::SetReadOnly(bool value) {
+    if (!StoreChanged(FReadOnly, value))
+        return;
+    ApplyOptions();
+}
+
+void TMemo::ApplyOptions() {
+    if (!HandleAllocated())
+        return;
+    QPlainTextEdit* edit = EditOf(Widget());
+    const bool vertical = FScrollBars == TScrollStyle::ssVertical || FScrollBars == TScrollStyle::ssBoth;
+    const bool horizontal = FScrollBars == TScrollStyle::ssHorizontal || FScrollBars == TScrollStyle::ssBoth;
+    edit->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    edit->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    // A horizontal scroll bar is there to reach the ends of long lines, so they do not wrap.
+    edit->setLineWrapMode(FWordWrap && !horizontal ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    edit->setReadOnly(FReadOnly);
+}
+
+} // namespace ui

@@ -1,0 +1,46 @@
+#pragma once
+// A text field of several lines. Its Text is the whole content, and Lines sees the same
+// content as a list of lines, each followed by a line break; user edits and program
+// changes meet in Text, so both stay in step with what the window shows.
+
+#include "ui/core/WinControl.h"
+#include "ui/util/Strings.h"
+
+#include <memory>
+
+namespace ui {
+
+class TMemoStrings;
+
+enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+
+class TMemo : public TWinControl {
+public:
+    explicit TMemo(TComponent* AOwner);
+    ~TMemo() override;
+    UI_CLASS(TMemo, TWinControl)
+
+    TStrings* Lines() const;
+    TScrollStyle ScrollBars() const { return FScrollBars; }
+    void SetScrollBars(TScrollStyle value);
+    // Long lines wrap at the right edge.
+    bool WordWrap() const { return FWordWrap; }
+    void SetWordWrap(bool value);
+    bool ReadOnly() const { return FReadOnly; }
+    void SetReadOnly(bool value);
+
+protected:
+    QWidget* CreateWidget(QWidget* parentWidget) override;
+    void UpdateWidget() override;
+    void TextChanged() override;
+
+private:
+    void ApplyOptions();
+
+    std::unique_ptr<TMemoStrings> FLines;
+    TScrollStyle FScrollBars = TScrollStyle::ssNone;
+    bool FWordWrap = true;
+    bool FReadOnly = false;
+};
+
+} // namespace ui

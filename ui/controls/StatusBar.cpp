@@ -1,0 +1,46 @@
+#include "ui/controls/StatusBar.h"
+
+#include "ui/qt/QtConvert.h"
+#include "ui/qt/Surface.h"
+
+#include <QStatusBar>
+
+namespace ui {
+
+TStatusBar::TStatusBar(TComponent* AOwner) : TWinControl(AOwner) {
+    SetBounds(0, 0, 150, 19);
+    SetAlign(TAlign::alBottom);
+}
+
+QWidget* TStatusBar::CreateWidget(QWidget* parentWidget) {
+    return new qt::Host<QStatusBar>(this, parentWidget);
+}
+
+void TStatusBar::UpdateWidget() {
+    TWinControl::UpdateWidget();
+    ShowText();
+}
+
+void TStatusBar::SetSimplePanel(bool value) {
+    if (!StoreChanged(FSimplePanel, value))
+        return;
+    ShowText();
+}
+
+void TStatusBar::SetSimpleText(const std::string& value) {
+    if (!StoreChanged(FSimpleText, value))
+        return;
+    ShowText();
+}
+
+void TStatusBar::ShowText() {
+    if (!HandleAllocated())
+        return;
+    auto* bar = static_cast<QStatusBar*>(Widget());
+    if (FSimplePanel)
+        bar->showMessage(qt::ToQString(FSimpleText));
+    else
+        bar->clearMessage();
+}
+
+} // namespace ui

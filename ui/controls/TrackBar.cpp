@@ -1,0 +1,121 @@
+#include "ui/controls/TrackBar.h"
+
+#include "ui/qt/TrackBarSlider.h"
+
+#include <QSignalBlocker>
+#include <algorithm>
+
+namespace ui {
+
+TTrackBar::TTrackBar(TComponent* AOwner) : TWinControl(AOwner) {
+    SetBounds(0, 0, 150, 45);
+    SetTabStop(true);
+}
+
+qt::TrackBarSlider* TTrackBar::Slider() const {
+    return static_cast<qt::TrackBarSlider*>(Widget());
+}
+
+QWidget* TTrackBar::CreateWidget(QWidget* parentWidget) {
+    auto* slider = new qt::TrackBarSlider(this, parentWidget);
+    QObject::connect(slider, &QSlider::valueChanged,
+                     [this](int value) { qt::Guarded([&] { SliderMoved(value); }); });
+    return slider;
+}
+
+void TTrackBar::UpdateWidget() {
+    TWinControl::UpdateWidget();
+    SetTabStop(TabStop()); // the new window takes the focus policy
+    ShowLook();
+    ShowParams();
+}
+
+void TTrackBar::SetMin(int value) {
+    SetParams(FPosition, value, std::max(value, FMax));
+}
+
+void TTrackBar::SetMax(int value) {
+    SetParams(FPosition, std::min(value, FMin), value);
+}
+
+void TTrackBar::SetPosition(int value) {
+    SetParams(value, FMin, FMax);
+}
+
+void TTrackBar::SetParams(int position, int min, int max) {
+    position = std::clamp(position, min, max);
+    const bool moved = position != FPosition;
+    FMin = min;
+    FMax = max;
+    FPosition = position;
+    ShowParams();
+    if (moved)
+        Changed();
+}
+
+// The window follows the program's values without reporting them back as the user's.
+void TTrackBar::ShowParams() {
+    if (!HandleAllocated())
+        return;
+    const QSignalBlocker blocker(Slider());
+    Slider()->setRange(FMin, FMax);
+    Slider()->setValue(FPosition);
+}
+
+void TTrackBar::SliderMoved(int value) {
+    if (!StoreChanged(FPosition, value))
+        return;
+    Changed();
+}
+
+void TTrackBar::Changed() {
+    if (OnChange)
+        OnChange(this);
+}
+
+void TTrackBar::SetLineSize(int value) {
+    if (!StoreChanged(FLineSize, value))
+        return;
+    ShowLook();
+}
+
+void TTrackBar::SetPageSize(int value) {
+    if (!StoreChanged(FPageSize, value))
+        return;
+    ShowLook();
+}
+
+void TTrackBar::SetFrequency(int value) {
+    if (!StoreChanged(FFrequency, value))
+        return;
+    ShowLook();
+}
+
+void TTrackBar::SetTickMarks(TTickMark value) {
+    if (!StoreChanged(FTickMarks, value))
+        return;
+    ShowLook();
+}
+
+void TTrackBar::SetOrientation(TTrackBarOrientation value) {
+    if (!StoreChanged(FOrientation, value))
+        return;
+    ShowLook();
+}
+
+void TTrackBar::ShowLook() {
+    if (!HandleAllocated())
+        return;
+    qt::TrackBarSlider* slider = Slider();
+    const bool vertical = FOrientation == TTrackBarOrientation::trVertical;
+    slider->setOrientation(vertical ? Qt::Vertical : Qt::Horizontal);
+    slider->setInvertedAppearance(vertical);
+    slider->setSingleStep(FLineSize);
+    slider->setPageStep(FPageSize);
+    slider->setTickInterval(FFrequency);
+    slider->setTickPosition(FTickMarks == TTickMark::tmBoth      ? QSlider::TicksBothSides
+                            : FTickMarks == TTickMark::tmTopLeft ? QSlider::TicksAbove
+                                                                 : QSlider::TicksBelow);
+}
+
+} // namespace ui

@@ -1,0 +1,67 @@
+#pragma once
+// A slider between Min and Max with tick marks. OnChange fires on every change of
+// Position, whatever made it: the mouse, a key, or the program.
+
+#include "ui/core/WinControl.h"
+
+namespace ui {
+
+namespace qt {
+class TrackBarSlider;
+}
+
+enum class TTrackBarOrientation { trHorizontal, trVertical };
+enum class TTickMark { tmBottomRight, tmTopLeft, tmBoth };
+
+class TTrackBar : public TWinControl {
+public:
+    explicit TTrackBar(TComponent* AOwner);
+    UI_CLASS(TTrackBar, TWinControl)
+
+    // Setting Min above Max moves Max up to it, and Max below Min moves Min down, so the
+    // order in which a stored form sets them does not matter; Position is kept in range.
+    int Min() const { return FMin; }
+    void SetMin(int value);
+    int Max() const { return FMax; }
+    void SetMax(int value);
+    int Position() const { return FPosition; }
+    void SetPosition(int value);
+    // The step of the arrow keys, and of Page Up and Page Down.
+    int LineSize() const { return FLineSize; }
+    void SetLineSize(int value);
+    int PageSize() const { return FPageSize; }
+    void SetPageSize(int value);
+    // A tick mark every Frequency positions.
+    int Frequency() const { return FFrequency; }
+    void SetFrequency(int value);
+    TTickMark TickMarks() const { return FTickMarks; }
+    void SetTickMarks(TTickMark value);
+    TTrackBarOrientation Orientation() const { return FOrientation; }
+    void SetOrientation(TTrackBarOrientation value);
+
+    TNotifyEvent OnChange;
+
+protected:
+    // Fires OnChange.
+    virtual void Changed();
+    QWidget* CreateWidget(QWidget* parentWidget) override;
+    void UpdateWidget() override;
+
+private:
+    qt::TrackBarSlider* Slider() const;
+    void SetParams(int position, int min, int max);
+    void ShowParams();
+    void ShowLook();
+    void SliderMoved(int value);
+
+    int FMin = 0;
+    int FMax = 10;
+    int FPosition = 0;
+    int FLineSize = 1;
+    int FPageSize = 2;
+    int FFrequency = 1;
+    TTickMark FTickMarks = TTickMark::tmBottomRight;
+    TTrackBarOrientation FOrientation = TTrackBarOrientation::trHorizontal;
+};
+
+} // namespace ui

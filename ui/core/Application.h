@@ -1,0 +1,89 @@
+#pragma once
+// The application object: starts the toolkit, creates forms, runs the event loop, reports
+// exceptions and shows message boxes.
+
+#include "ui/core/Component.h"
+#include "ui/core/Messages.h"
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QApplication;
+
+namespace ui {
+
+class TCustomForm;
+class TControl;
+
+// Message box buttons and icons, and the answers.
+constexpr int MB_OK = 0x00, MB_OKCANCEL = 0x01, MB_YESNO = 0x04, MB_RETRYCANCEL = 0x05;
+constexpr int MB_ICONERROR = 0x10, MB_ICONQUESTION = 0x20, MB_ICONWARNING = 0x30, MB_ICONINFORMATION = 0x40;
+constexpr int IDOK = 1, IDCANCEL = 2, IDRETRY = 4, IDYES = 6, IDNO = 7;
+
+using TIdleEvent = std::function<void(TObject* Sender, bool& Done)>;
+using TMessageBoxFunction =
+    std::function<int(const std::string& text, const std::string& caption, int flags)>;
+
+class TApplication : public TComponent {
+public:
+    TApplication();
+    ~TApplication() override;
+    UI_CLASS(TApplication, TComponent)
+
+    // Starts the toolkit; the stored-form classes of the layer are registered here.
+    void Initialize(int& argc, char** argv);
+    bool Initialized() const;
+    // Creates a form owned by the application; the first one becomes the main form.
+    template <class T> void CreateForm(T*& reference) {
+        reference = new T(this);
+        if (!FMainForm)
+            FMainForm = reference;
+    }
+    TCustomForm* MainForm() const { return FMainForm; }
+    // Shows the main form and runs the event loop until Terminate; then destroys the forms.
+    void Run();
+    void Terminate();
+    bool Terminated() const { return FTerminated; }
+    // Handles every pending event, then returns.
+    void ProcessMessages();
+
+    // Every modal box of the programs goes through here, so tests can answer them.
+    int MessageBox(const std::string& text, const std::string& caption, int flags);
+    // Replaces the box by a function (tests); nullptr puts the real box back.
+    void SetMessageBoxFunction(TMessageBoxFunction function) { FMessageBox = std::move(function); }
+    // The standard report of an exception that escaped a handler: an error box.
+    void HandleException(const std::exception& e);
+    void ShowException(const std::exception& e);
+
+    // Delivers the message to the control through the event loop, unless the control is
+    // destroyed before then.
+    void PostMessage(TControl* target, uint32_t msg, intptr_t wParam, intptr_t lParam);
+    // Destroys the component once the events being handled now are done.
+    void ReleaseLater(TComponent* component);
+
+    const std::string& Title() const { return FTitle; }
+    void SetTitle(const std::string& value) { FTitle = value; }
+
+    // Runs when the event loop has nothing left to do.
+    TIdleEvent OnIdle;
+
+private:
+    void DoIdle();
+    void DestroyForms();
+
+    std::unique_ptr<QApplication> FQtApp;
+    TCustomForm* FMainForm = nullptr;
+    bool FTerminated = false;
+    bool FInIdle = false;
+    std::string FTitle;
+    TMessageBoxFunction FMessageBox;
+};
+
+extern TApplication* Application;
+
+// Posts through Application; see TApplication::PostMessage.
+void PostMessage(TControl* target, uint32_t msg, intptr_t wParam = 0, intptr_t lParam = 0);
+
+} // namespace ui

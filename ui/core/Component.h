@@ -1,0 +1,84 @@
+#pragma once
+// Components have an owner, which destroys them, and a name that is unique within that
+// owner. Ownership is apart from the parent of a control: see TControl.
+
+#include "ui/core/Object.h"
+#include "ui/core/Types.h"
+
+#include <string>
+#include <vector>
+
+namespace ui {
+
+enum class TComponentStateKind { csLoading, csDesigning, csDestroying };
+using TComponentState = TSet<TComponentStateKind>;
+
+enum class TOperation { opInsert, opRemove };
+
+class TComponent : public TPersistent {
+public:
+    explicit TComponent(TComponent* AOwner);
+    ~TComponent() override;
+
+    UI_CLASS(TComponent, TPersistent)
+
+    TComponent* Owner() const { return FOwner; }
+    const std::string& Name() const { return FName; }
+    // Throws EComponentError when the name is not an identifier or another component of
+    // the same owner already has it (compared without regard to case).
+    void SetName(const std::string& name);
+    int Tag() const { return FTag; }
+    void SetTag(int tag) { FTag = tag; }
+
+    int ComponentCount() const { return static_cast<int>(FComponents.size()); }
+    TComponent* Components(int index) const;
+    // The owned component of that name, compared without regard to case, or nullptr.
+    TComponent* FindComponent(const std::string& name) const;
+    // Like FindComponent, but the component must exist and be of class T.
+    template <class T> T* FindRequired(const std::string& name) const {
+        T* found = dynamic_cast<T*>(FindComponent(name));
+        if (!found)
+            MissingComponent(name);
+        return found;
+    }
+
+    void InsertComponent(TComponent* component);
+    void RemoveComponent(TComponent* component);
+
+    TComponentState ComponentState() const { return FComponentState; }
+    bool IsLoading() const { return FComponentState.Contains(TComponentStateKind::csLoading); }
+    bool IsDesigning() const { return FComponentState.Contains(TComponentStateKind::csDesigning); }
+    bool IsDestroying() const { return FComponentState.Contains(TComponentStateKind::csDestroying); }
+
+    // Asks to hear (through Notification) when the other component is destroyed.
+    void FreeNotification(TComponent* other);
+    void RemoveFreeNotification(TComponent* other);
+
+    // The stored-form reader brackets loading with these; Loaded runs once all references
+    // of the form are resolved.
+    void BeginLoading() { FComponentState.Include(TComponentStateKind::csLoading); }
+    virtual void Loaded();
+    // Where the stored-form reader puts a component that is nested inside this one.
+    virtual void SetParentComponent(TComponent* parent);
+
+protected:
+    // Another component is being inserted or removed; a component that refers to it must
+    // forget it on opRemove.
+    virtual void Notification(TComponent* component, TOperation operation);
+
+private:
+    [[noreturn]] void MissingComponent(const std::string& name) const;
+    void UnlinkFreeNotifications();
+
+    TComponent* FOwner = nullptr;
+    std::string FName;
+    int FTag = 0;
+    std::vector<TComponent*> FComponents;
+    std::vector<TComponent*> FFreeNotifies;
+    TComponentState FComponentState;
+};
+
+bool SameText(const std::string& a, const std::string& b);
+bool IsValidIdent(const std::string& name);
+
+} // namespace ui

@@ -1,0 +1,311 @@
+#include "ui/core/Control.h"
+
+#include "ui/core/Exception.h"
+#include "ui/core/Form.h"
+#include "ui/core/WinControl.h"
+
+namespace ui {
+
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FFont(std::make_unique<TFont>()) {
+    FFont->OnChange = [this](TObject*) {
+        if (!FFollowingParentFont)
+            FParentFont = false;
+        FontChanged();
+    };
+}
+
+TControl::~TControl() {
+    if (FParent)
+        FParent->RemoveControl(this);
+}
+
+void TControl::SetParent(TWinControl* parent) {
+    if (parent == FParent)
+        return;
+    if (parent == this)
+        throw EInvalidOperation("A control cannot be its own parent");
+    if (FParent)
+        FParent->RemoveControl(this);
+    FParent = nullptr;
+    if (parent)
+        parent->InsertControl(this);
+    FParent = parent;
+    if (FParent) {
+        ParentFontChanged();
+        ParentColorChanged();
+    }
+    ParentChanged();
+}
+
+void TControl::SetParentComponent(TComponent* parent) {
+    if (auto* win = dynamic_cast<TWinControl*>(parent))
+        SetParent(win);
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    if (FAutoSize)
+        CanAutoSize(width, height);
+    width = std::max(0, width);
+    height = std::max(0, height);
+    if (left == FLeft && top == FTop && width == FWidth && height == FHeight)
+        return;
+    const bool resized = width != FWidth || height != FHeight;
+    if (FParent && FVisible)
+        FParent->InvalidateRect(BoundsRect());
+    FLeft = left;
+    FTop = top;
+    FWidth = width;
+    FHeight = height;
+    BoundsChanged();
+    Invalidate();
+    if (resized && OnResize)
+        OnResize(this);
+}
+
+void TControl::SetAutoSize(bool value) {
+    if (!StoreChanged(FAutoSize, value))
+        return;
+    // A control without a parent, or one being loaded, sizes itself at its next change.
+    if (FAutoSize && FParent && !IsLoading())
+        SetBounds(FLeft, FTop, FWidth, FHeight);
+}
+
+bool TControl::CanAutoSize(int&, int&) {
+    return true;
+}
+
+void TControl::SetVisible(bool value) {
+    if (value == FVisible)
+        return;
+    if (!value)
+        Invalidate();
+    FVisible = value;
+    VisibleChanged();
+    if (value)
+        Invalidate();
+}
+
+void TControl::VisibleChanged() {
+    if (FParent)
+        FParent->InvalidateRect(BoundsRect());
+}
+
+bool TControl::Showing() const {
+    for (const TControl* c = this; c; c = c->FParent)
+        if (!c->FVisible)
+            return false;
+    return true;
+}
+
+void TControl::SetEnabled(bool value) {
+    if (!StoreChanged(FEnabled, value))
+        return;
+    EnabledChanged();
+    Invalidate();
+}
+
+void TControl::SetColor(TColor value) {
+    FParentColor = false;
+    if (!StoreChanged(FColor, value))
+        return;
+    ColorChanged();
+}
+
+void TControl::SetParentColor(bool value) {
+    if (!StoreChanged(FParentColor, value))
+        return;
+    ParentColorChanged();
+}
+
+void TControl::ParentColorChanged() {
+    if (FParentColor && FParent && FParent->Color() != FColor) {
+        FColor = FParent->Color();
+        ColorChanged();
+    }
+}
+
+void TControl::ColorChanged() {
+    Invalidate();
+}
+
+void TControl::SetParentFont(bool value) {
+    if (!StoreChanged(FParentFont, value))
+        return;
+    ParentFontChanged();
+}
+
+void TControl::ParentFontChanged() {
+    if (!FParentFont || !FParent)
+        return;
+    // Following the parent is not the user's own choice of font, so ParentFont stays on.
+    FFollowingParentFont = true;
+    FFont->Assign(*FParent->Font());
+    FFollowingParentFont = false;
+}
+
+void TControl::FontChanged() {
+    Invalidate();
+}
+
+void TControl::SetCaption(const std::string& value) {
+    if (!StoreChanged(FText, value))
+        return;
+    TextChanged();
+    Invalidate();
+}
+
+void TControl::SetAlign(TAlign value) {
+    if (!StoreChanged(FAlign, value))
+        return;
+    if (FParent)
+        FParent->AlignControls();
+}
+
+void TControl::Invalidate() {
+    if (FParent && FVisible)
+        FParent->InvalidateRect(BoundsRect());
+}
+
+void TControl::Repaint() {
+    Invalidate();
+    if (FParent)
+        FParent->Update();
+}
+
+void TControl::BringToFront() {
+    if (FParent)
+        FParent->SetChildOrder(this, FParent->ControlCount() - 1);
+}
+
+void TControl::SendToBack() {
+    if (FParent)
+        FParent->SetChildOrder(this, 0);
+}
+
+intptr_t TControl::Perform(uint32_t msg, intptr_t wParam, intptr_t lParam) {
+    TMessage message{msg, wParam, lParam, 0};
+    WndProc(message);
+    return message.Result;
+}
+
+void TControl::WndProc(TMessage& message) {
+    switch (message.Msg) {
+    case CM_MOUSEENTER:
+        CMMouseEnter(message);
+        break;
+    case CM_MOUSELEAVE:
+        CMMouseLeave(message);
+        break;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MOUSEMOVE:
+        if (FEnabled)
+            FireMouseEvent(message);
+        break;
+    default:
+        break;
+    }
+}
+
+void TControl::FireMouseEvent(const TMessage& message) {
+    const int x = MouseX(message.LParam), y = MouseY(message.LParam);
+    const TShiftState shift = TShiftState::FromBits(static_cast<uint32_t>(message.WParam));
+    TGuard<TControl> guard(this);
+    switch (message.Msg) {
+    case WM_LBUTTONDOWN:
+        FClicking = FControlStyle.Contains(TControlStyleKind::csClickEvents);
+        MouseDown(TMouseButton::mbLeft, shift, x, y);
+        break;
+    case WM_LBUTTONDBLCLK:
+        FClicking = FControlStyle.Contains(TControlStyleKind::csClickEvents);
+        DblClick();
+        if (guard)
+            MouseDown(TMouseButton::mbLeft, shift, x, y);
+        break;
+    case WM_LBUTTONUP: {
+        const bool click = FClicking && ClientRect().Contains({x, y});
+        FClicking = false;
+        MouseUp(TMouseButton::mbLeft, shift, x, y);
+        if (click && guard)
+            Click();
+        break;
+    }
+    case WM_RBUTTONDOWN:
+        MouseDown(TMouseButton::mbRight, shift, x, y);
+        break;
+    case WM_RBUTTONUP:
+        MouseUp(TMouseButton::mbRight, shift, x, y);
+        break;
+    default:
+        MouseMove(shift, x, y);
+        break;
+    }
+}
+
+void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    if (OnMouseDown)
+        OnMouseDown(this, button, shift, x, y);
+}
+
+void TControl::MouseMove(TShiftState shift, int x, int y) {
+    if (OnMouseMove)
+        OnMouseMove(this, shift, x, y);
+}
+
+void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+    if (OnMouseUp)
+        OnMouseUp(this, button, shift, x, y);
+}
+
+void TControl::Click() {
+    if (OnClick)
+        OnClick(this);
+}
+
+void TControl::DblClick() {
+    if (OnDblClick)
+        OnDblClick(this);
+}
+
+void TControl::CMMouseEnter(TMessage& message) {
+    TGuard<TControl> guard(this);
+    if (message.LParam == 0 && OnMouseEnter)
+        OnMouseEnter(this);
+    if (guard)
+        PassToParent(message);
+}
+
+void TControl::CMMouseLeave(TMessage& message) {
+    TGuard<TControl> guard(this);
+    if (message.LParam == 0 && OnMouseLeave)
+        OnMouseLeave(this);
+    if (guard)
+        PassToParent(message);
+}
+
+void TControl::PassToParent(TMessage& message) {
+    if (FParent)
+        FParent->Perform(message.Msg, message.WParam,
+                         message.LParam ? message.LParam : reinterpret_cast<intptr_t>(this));
+}
+
+TPoint TControl::ClientToScreen(TPoint p) const {
+    p = {p.X + FLeft, p.Y + FTop};
+    return FParent ? FParent->ClientToScreen(p) : p;
+}
+
+TPoint TControl::ScreenToClient(TPoint p) const {
+    const TPoint origin = ClientToScreen({0, 0});
+    return {p.X - origin.X, p.Y - origin.Y};
+}
+
+TCustomForm* GetParentForm(const TControl* control) {
+    while (control && !dynamic_cast<const TCustomForm*>(control))
+        control = control->Parent();
+    return const_cast<TCustomForm*>(dynamic_cast<const TCustomForm*>(control));
+}
+
+} // namespace ui

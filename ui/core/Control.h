@@ -1,0 +1,177 @@
+#pragma once
+// A visual component: a place and size within its parent, visibility, colour and font,
+// mouse input, and the message dispatch that every control shares.
+
+#include "ui/core/Component.h"
+#include "ui/core/Messages.h"
+#include "ui/graphics/GraphicsObjects.h"
+
+#include <memory>
+#include <string>
+
+namespace ui {
+
+class TWinControl;
+class TCustomForm;
+
+enum class TControlStyleKind {
+    csAcceptsControls,
+    csCaptureMouse,
+    csClickEvents,
+    csSetCaption,
+    csOpaque,
+    csReplicatable,
+    csDoubleClicks
+};
+using TControlStyle = TSet<TControlStyleKind>;
+
+class TControl : public TComponent {
+public:
+    explicit TControl(TComponent* AOwner);
+    ~TControl() override;
+    UI_CLASS(TControl, TComponent)
+
+    TWinControl* Parent() const { return FParent; }
+    // Moves the control into another windowed control (or out of any, with nullptr).
+    virtual void SetParent(TWinControl* parent);
+    void SetParentComponent(TComponent* parent) override;
+
+    int Left() const { return FLeft; }
+    int Top() const { return FTop; }
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    void SetLeft(int v) { SetBounds(v, FTop, FWidth, FHeight); }
+    void SetTop(int v) { SetBounds(FLeft, v, FWidth, FHeight); }
+    void SetWidth(int v) { SetBounds(FLeft, FTop, v, FHeight); }
+    void SetHeight(int v) { SetBounds(FLeft, FTop, FWidth, v); }
+    // With AutoSize on, CanAutoSize may change the size asked for.
+    virtual void SetBounds(int left, int top, int width, int height);
+    TRect BoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
+    virtual int ClientWidth() const { return FWidth; }
+    virtual int ClientHeight() const { return FHeight; }
+    TRect ClientRect() const { return Rect(0, 0, ClientWidth(), ClientHeight()); }
+    virtual void SetClientWidth(int v) { SetWidth(FWidth - ClientWidth() + v); }
+    virtual void SetClientHeight(int v) { SetHeight(FHeight - ClientHeight() + v); }
+
+    bool AutoSize() const { return FAutoSize; }
+    virtual void SetAutoSize(bool value);
+    // Asked whenever the control may resize itself while AutoSize is on; true accepts the
+    // (possibly changed) size.
+    virtual bool CanAutoSize(int& newWidth, int& newHeight);
+
+    bool Visible() const { return FVisible; }
+    void SetVisible(bool value);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    // Visible, and so are all its parents.
+    bool Showing() const;
+    bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool value);
+
+    TColor Color() const { return FColor; }
+    void SetColor(TColor value);
+    bool ParentColor() const { return FParentColor; }
+    void SetParentColor(bool value);
+    TFont* Font() const { return FFont.get(); }
+    bool ParentFont() const { return FParentFont; }
+    void SetParentFont(bool value);
+
+    const std::string& Caption() const { return FText; }
+    void SetCaption(const std::string& value);
+    const std::string& Text() const { return FText; }
+    void SetText(const std::string& value) { SetCaption(value); }
+    const std::string& Hint() const { return FHint; }
+    void SetHint(const std::string& value) { FHint = value; }
+    bool ShowHint() const { return FShowHint; }
+    void SetShowHint(bool value) { FShowHint = value; }
+    bool ParentShowHint() const { return FParentShowHint; }
+    void SetParentShowHint(bool value) { FParentShowHint = value; }
+
+    TAlign Align() const { return FAlign; }
+    void SetAlign(TAlign value);
+    TAnchors Anchors() const { return FAnchors; }
+    void SetAnchors(TAnchors value) { FAnchors = value; }
+    TControlStyle ControlStyle() const { return FControlStyle; }
+    void SetControlStyle(TControlStyle value) { FControlStyle = value; }
+
+    // Asks for a repaint later; Repaint paints at once.
+    virtual void Invalidate();
+    void Repaint();
+    void BringToFront();
+    void SendToBack();
+
+    // Delivers a message at once and returns its result.
+    intptr_t Perform(uint32_t msg, intptr_t wParam = 0, intptr_t lParam = 0);
+    // Every message to the control passes through here; overrides handle their numbers
+    // and hand the rest to the base.
+    virtual void WndProc(TMessage& message);
+
+    virtual TPoint ClientToScreen(TPoint p) const;
+    TPoint ScreenToClient(TPoint p) const;
+
+    // Fires OnClick.
+    virtual void Click();
+    virtual void DblClick();
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+    TMouseEvent OnMouseDown;
+    TMouseMoveEvent OnMouseMove;
+    TMouseEvent OnMouseUp;
+    TNotifyEvent OnMouseEnter;
+    TNotifyEvent OnMouseLeave;
+    TNotifyEvent OnResize;
+
+    // The parent's font or colour changed; a control that follows its parent takes it over.
+    void ParentFontChanged();
+    void ParentColorChanged();
+
+protected:
+    virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void MouseMove(TShiftState shift, int x, int y);
+    virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    // CM_MOUSEENTER and CM_MOUSELEAVE: fire the events for the control that the pointer
+    // entered or left (LParam 0), then pass the message on to the parent with LParam
+    // naming that control.
+    virtual void CMMouseEnter(TMessage& message);
+    virtual void CMMouseLeave(TMessage& message);
+
+    // Hooks for the changes a windowed control mirrors on its window.
+    virtual void BoundsChanged() {}
+    virtual void VisibleChanged();
+    virtual void EnabledChanged() {}
+    virtual void TextChanged() {}
+    virtual void FontChanged();
+    virtual void ColorChanged();
+    virtual void ParentChanged() {}
+
+    int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
+
+private:
+    void PassToParent(TMessage& message);
+    void FireMouseEvent(const TMessage& message);
+
+    TWinControl* FParent = nullptr;
+    bool FAutoSize = false;
+    bool FVisible = true;
+    bool FEnabled = true;
+    TColor FColor = clWindow;
+    bool FParentColor = false;
+    std::unique_ptr<TFont> FFont;
+    bool FParentFont = true;
+    bool FFollowingParentFont = false;
+    std::string FText;
+    std::string FHint;
+    bool FShowHint = false;
+    bool FParentShowHint = true;
+    TAlign FAlign = TAlign::alNone;
+    TAnchors FAnchors{TAnchorKind::akLeft, TAnchorKind::akTop};
+    TControlStyle FControlStyle{TControlStyleKind::csCaptureMouse, TControlStyleKind::csClickEvents,
+                                TControlStyleKind::csSetCaption, TControlStyleKind::csDoubleClicks};
+    bool FClicking = false;
+};
+
+// The form that contains the control, or nullptr.
+TCustomForm* GetParentForm(const TControl* control);
+
+} // namespace ui

@@ -1,0 +1,483 @@
+#include "ui/core/Form.h"
+
+#include "ui/core/Application.h"
+#include "ui/core/MenuItem.h"
+#include "ui/core/Screen.h"
+#include "ui/forms/FormReader.h"
+#include "ui/qt/FormWindow.h"
+#include "ui/qt/QtConvert.h"
+#include "ui/qt/Surface.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
+
+namespace ui {
+
+TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
+    SetVisible(false);
+    SetColor(clBtnFace);
+    SetParentFont(false);
+    SetBounds(0, 0, 320, 240);
+    CreateHandle();
+    Screen->AddForm(this);
+}
+
+TCustomForm::~TCustomForm() {
+    Screen->RemoveForm(this);
+    if (OnDestroy)
+        OnDestroy(this);
+    SetMenu(nullptr);
+}
+
+QWidget* TCustomForm::CreateWidget(QWidget*) {
+    FWindow = new qt::FormWindow(this);
+    auto* layout = new QVBoxLayout(FWindow);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    FClient = new qt::Surface(this, FWindow);
+    FClient->setFocusPolicy(Qt::NoFocus);
+    layout->addWidget(FClient);
+    return FWindow;
+}
+
+QWidget* TCustomForm::ClientWidget() const {
+    return FClient;
+}
+
+void TCustomForm::UpdateWidget() {
+    FWindow->setWindowTitle(qt::ToQString(Caption()));
+    FWindow->setFont(qt::ToQFont(*Font()));
+    ApplyWindowFlags();
+    ApplyFrameGeometry();
+}
+
+void TCustomForm::ApplyWindowFlags() {
+    Qt::WindowFlags flags = Qt::Window;
+    if (FBorderStyle == TFormBorderStyle::bsToolWindow || FBorderStyle == TFormBorderStyle::bsSizeToolWin)
+        flags = Qt::Tool;
+    else if (FBorderStyle == TFormBorderStyle::bsDialog)
+        flags = Qt::Dialog;
+    if (FBorderStyle == TFormBorderStyle::bsNone)
+        flags |= Qt::FramelessWindowHint;
+    if (FFormStyle == TFormStyle::fsStayOnTop)
+        flags |= Qt::WindowStaysOnTopHint;
+    const bool wasVisible = FWindow->isVisible();
+    FWindow->setWindowFlags(flags);
+    if (wasVisible)
+        FWindow->show();
+}
+
+// What the window manager adds around the window; nothing until the window is first shown.
+QMargins TCustomForm::FrameMargins() const {
+    const QRect frame = FWindow->frameGeometry(), inner = FWindow->geometry();
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
+}
+
+// Qt places the window by its client geometry; the form's bounds are the outer frame.
+void TCustomForm::ApplyFrameGeometry() {
+    // While maximised or minimised the window manager owns the geometry; before the first
+    // show this sets the restored geometry.
+    if (!FWindow || FSyncingGeometry || (FWindow->isVisible() && FWindow->windowState() != Qt::WindowNoState))
+        return;
+    const QMargins frame = FrameMargins();
+    FSyncingGeometry = true;
+    FWindow->setGeometry(FLeft + frame.left(), FTop + frame.top(),
+                         std::max(1, FWidth - frame.left() - frame.right()),
+                         std::max(1, FHeight - frame.top() - frame.bottom()));
+    FSyncingGeometry = false;
+    // The window may not take the size asked for (a minimum size): the bounds follow it.
+    WindowMovedOrResized();
+}
+
+void TCustomForm::SetBounds(int left, int top, int width, int height) {
+    if (width != FWidth)
+        FGivenClientWidth = -1;
+    if (height != FHeight)
+        FGivenClientHeight = -1;
+    TWinControl::SetBounds(left, top, width, height);
+}
+
+void TCustomForm::SetClientWidth(int v) {
+    TWinControl::SetClientWidth(v);
+    if (!FPlaced)
+        FGivenClientWidth = v;
+}
+
+void TCustomForm::SetClientHeight(int v) {
+    TWinControl::SetClientHeight(v);
+    if (!FPlaced)
+        FGivenClientHeight = v;
+}
+
+// The window has just been shown, so its frame is known: what depends on the frame is worked
+// out again, and a client size given before the first show is what the client area gets.
+void TCustomForm::FitToFrame() {
+    const int width = FGivenClientWidth, height = FGivenClientHeight;
+    FGivenClientWidth = FGivenClientHeight = -1;
+    const QSize around = AroundClient();
+    if (width >= 0 || height >= 0)
+        SetBounds(FLeft, FTop, width >= 0 ? width + around.width() : FWidth,
+                  height >= 0 ? height + around.height() : FHeight);
+    ApplyMinSize();
+}
+
+void TCustomForm::BoundsChanged() {
+    if (FWindowState == TWindowState::wsNormal || !FWindow->isVisible())
+        FRestoredBounds = BoundsRect();
+    ApplyFrameGeometry();
+    AlignControls();
+}
+
+void TCustomForm::WindowMovedOrResized() {
+    if (FSyncingGeometry || !FWindow->isVisible())
+        return;
+    const Qt::WindowStates state = FWindow->windowState();
+    FWindowState = state & Qt::WindowMaximized   ? TWindowState::wsMaximized
+                   : state & Qt::WindowMinimized ? TWindowState::wsMinimized
+                                                 : TWindowState::wsNormal;
+    const QRect frame = FWindow->frameGeometry();
+    const bool resized = frame.width() != FWidth || frame.height() != FHeight;
+    FLeft = frame.x();
+    FTop = frame.y();
+    FWidth = frame.width();
+    FHeight = frame.height();
+    if (FWindowState == TWindowState::wsNormal)
+        FRestoredBounds = BoundsRect();
+    AlignControls();
+    Invalidate();
+    if (resized && OnResize)
+        OnResize(this);
+}
+
+// Before the window is shown its layout has not run, so the client size is worked out
+// from the frame and the menu bar's height.
+int TCustomForm::ClientWidth() const {
+    if (!FWindow)
+        return FWidth;
+    if (FWindow->isVisible())
+        return FClient->width();
+    return FWidth - AroundClient().width();
+}
+
+int TCustomForm::ClientHeight() const {
+    if (!FWindow)
+        return FHeight;
+    if (FWindow->isVisible())
+        return FClient->height();
+    return FHeight - AroundClient().height();
+}
+
+// What the outer size holds besides the client area: the frame and the menu bar.
+QSize TCustomForm::AroundClient() const {
+    const QMargins frame = FrameMargins();
+    const int menu = FMenuBar && FMenuBar->isVisibleTo(FWindow) ? FMenuBar->sizeHint().height() : 0;
+    return {frame.left() + frame.right(), frame.top() + frame.bottom() + menu};
+}
+
+void TCustomForm::SetWindowState(TWindowState value) {
+    if (!StoreChanged(FWindowState, value))
+        return;
+    if (!FWindow->isVisible())
+        return;
+    switch (value) {
+    case TWindowState::wsMaximized:
+        FWindow->showMaximized();
+        break;
+    case TWindowState::wsMinimized:
+        FWindow->showMinimized();
+        break;
+    case TWindowState::wsNormal: {
+        // Showing normal reports the geometry the window manager has at that moment.
+        const TRect restored = FRestoredBounds;
+        FWindow->showNormal();
+        SetBounds(restored.Left, restored.Top, restored.Width(), restored.Height());
+        ApplyFrameGeometry();
+        break;
+    }
+    }
+}
+
+void TCustomForm::SetBorderStyle(TFormBorderStyle value) {
+    if (!StoreChanged(FBorderStyle, value))
+        return;
+    ApplyWindowFlags();
+}
+
+void TCustomForm::SetFormStyle(TFormStyle value) {
+    if (!StoreChanged(FFormStyle, value))
+        return;
+    ApplyWindowFlags();
+}
+
+void TCustomForm::SetMinSize(int width, int height) {
+    FMinWidth = std::max(0, width);
+    FMinHeight = std::max(0, height);
+    ApplyMinSize();
+}
+
+// The minimum is of the outer size; Qt limits the window inside the frame.
+void TCustomForm::ApplyMinSize() {
+    const QMargins frame = FrameMargins();
+    FWindow->setMinimumSize(std::max(0, FMinWidth - frame.left() - frame.right()),
+                            std::max(0, FMinHeight - frame.top() - frame.bottom()));
+}
+
+bool TCustomForm::Active() const {
+    return FWindow->isActiveWindow();
+}
+
+void TCustomForm::TextChanged() {
+    FWindow->setWindowTitle(qt::ToQString(Caption()));
+}
+
+void TCustomForm::PlaceOnFirstShow() {
+    if (FPlaced)
+        return;
+    FPlaced = true;
+    TCustomForm* center = nullptr;
+    if (FPosition == TPosition::poMainFormCenter || FPosition == TPosition::poOwnerFormCenter)
+        center = Application->MainForm() != this ? Application->MainForm() : nullptr;
+    if (center)
+        SetBounds(center->Left() + (center->Width() - Width()) / 2,
+                  center->Top() + (center->Height() - Height()) / 2, Width(), Height());
+    else if (FPosition == TPosition::poScreenCenter || FPosition == TPosition::poDesktopCenter ||
+             FPosition == TPosition::poMainFormCenter || FPosition == TPosition::poOwnerFormCenter)
+        SetBounds((Screen->Width() - Width()) / 2, (Screen->Height() - Height()) / 2, Width(), Height());
+}
+
+void TCustomForm::VisibleChanged() {
+    if (!FWindow)
+        return;
+    if (!Visible()) {
+        FWindow->hide();
+        if (Screen->ActiveForm() == this) {
+            Screen->SetActiveForm(nullptr);
+            Perform(WM_ACTIVATE, WA_INACTIVE, 0);
+        }
+        return;
+    }
+    PlaceOnFirstShow();
+    ApplyFrameGeometry();
+    if (FWindowState == TWindowState::wsMaximized)
+        FWindow->showMaximized();
+    else if (FWindowState == TWindowState::wsMinimized)
+        FWindow->showMinimized();
+    else
+        FWindow->show();
+    // Now that the window manager has framed the window, the frame is known.
+    FitToFrame();
+    ApplyFrameGeometry();
+}
+
+void TCustomForm::WindowShown(bool shown) {
+    TGuard<TCustomForm> guard(this);
+    if (shown && OnShow)
+        OnShow(this);
+    if (guard && !shown && OnHide)
+        OnHide(this);
+}
+
+void TCustomForm::Show() {
+    SetVisible(true);
+    BringToFront();
+}
+
+void TCustomForm::BringToFront() {
+    if (!FWindow->isVisible())
+        return;
+    FWindow->raise();
+    FWindow->activateWindow();
+}
+
+void TCustomForm::Close() {
+    TCloseAction action = TCloseAction::caHide;
+    TGuard<TCustomForm> guard(this);
+    if (OnClose)
+        OnClose(this, action);
+    if (!guard || action == TCloseAction::caNone)
+        return;
+    if (Application->MainForm() == this) {
+        Hide();
+        Application->Terminate();
+        return;
+    }
+    switch (action) {
+    case TCloseAction::caMinimize:
+        SetWindowState(TWindowState::wsMinimized);
+        break;
+    case TCloseAction::caFree:
+        Hide();
+        Application->ReleaseLater(this);
+        break;
+    default:
+        Hide();
+        break;
+    }
+}
+
+void TCustomForm::WindowCloseRequested() {
+    Close();
+}
+
+// Activation moves between the program's own forms: the form that had it hears WA_INACTIVE,
+// then the new one WA_ACTIVE. A window that loses activation to another program keeps it
+// as far as the program is concerned, so coming back to it fires nothing.
+void TCustomForm::WindowActivationChanged(bool active) {
+    TCustomForm* previous = Screen->ActiveForm();
+    if (!active || previous == this)
+        return;
+    TGuard<TCustomForm> self(this);
+    if (previous)
+        previous->Perform(WM_ACTIVATE, WA_INACTIVE, 0);
+    if (self)
+        Perform(WM_ACTIVATE, WA_ACTIVE, 0);
+}
+
+void TCustomForm::WndProc(TMessage& message) {
+    if (message.Msg == WM_ACTIVATE) {
+        if (message.WParam == WA_INACTIVE)
+            Deactivate();
+        else
+            Activate();
+        return;
+    }
+    TWinControl::WndProc(message);
+}
+
+void TCustomForm::Activate() {
+    Screen->SetActiveForm(this);
+    if (OnActivate)
+        OnActivate(this);
+}
+
+void TCustomForm::Deactivate() {
+    if (OnDeactivate)
+        OnDeactivate(this);
+}
+
+void TCustomForm::DoCreate() {
+    if (OnCreate)
+        OnCreate(this);
+}
+
+// Focus moved to control, inside this form. Controls that the focus left fire OnExit,
+// innermost first; controls that it entered fire OnEnter, outermost first. A window that
+// gets the focus back fires neither, since its focused control has not changed.
+void TCustomForm::FocusMovedTo(TWinControl* control) {
+    TWinControl* previous = FActiveControl.Get();
+    if (previous == control)
+        return;
+    FActiveControl = TGuard<TWinControl>(control);
+    auto chain = [this](TWinControl* c) {
+        std::vector<TGuard<TWinControl>> result;
+        for (; c && c != this; c = c->Parent())
+            result.emplace_back(c);
+        return result;
+    };
+    const auto left = chain(previous), entered = chain(control);
+    auto contains = [](const std::vector<TGuard<TWinControl>>& v, TWinControl* c) {
+        return std::ranges::any_of(v, [c](const TGuard<TWinControl>& g) { return g.Get() == c; });
+    };
+    for (const auto& g : left)
+        if (g && !contains(entered, g.Get()))
+            g->DoExit();
+    for (auto it = entered.rbegin(); it != entered.rend(); ++it)
+        if (*it && !contains(left, it->Get()))
+            (*it)->DoEnter();
+}
+
+void TCustomForm::SetMenu(TMainMenu* menu) {
+    if (menu == FMenu)
+        return;
+    if (FMenu) {
+        FMenu->OnChange = nullptr;
+        RemoveFreeNotification(FMenu);
+    }
+    FMenu = menu;
+    if (FMenu) {
+        FreeNotification(FMenu);
+        FMenu->OnChange = [this] {
+            RebuildMenuBar();
+        };
+    }
+    RebuildMenuBar();
+}
+
+void TCustomForm::Notification(TComponent* component, TOperation operation) {
+    TWinControl::Notification(component, operation);
+    if (operation == TOperation::opRemove && component == FMenu) {
+        FMenu = nullptr;
+        RebuildMenuBar();
+    }
+}
+
+// The Qt menu bar mirrors the menu tree; it is rebuilt on every change. Old Qt menus go
+// later, since the change may come from one of their own actions.
+void TCustomForm::RebuildMenuBar() {
+    if (!FWindow || IsDestroying())
+        return;
+    if (FMenuActions) {
+        FMenuBar->clear();
+        FMenuActions->deleteLater();
+        FMenuActions = nullptr;
+    }
+    if (!FMenu) {
+        if (FMenuBar)
+            FMenuBar->hide();
+        return;
+    }
+    if (!FMenuBar) {
+        FMenuBar = new QMenuBar(FWindow);
+        FWindow->layout()->setMenuBar(FMenuBar);
+    }
+    FMenuBar->show();
+    FMenuActions = new QObject(FMenuBar);
+    TMenuItem* root = FMenu->Items();
+    for (int i = 0; i < root->Count(); ++i)
+        AddMenuEntries(FMenuActions, root->Items(i), nullptr);
+}
+
+void TCustomForm::AddMenuEntries(QObject* container, TMenuItem* item, QMenu* into) {
+    if (!item->Visible())
+        return;
+    auto* action = new QAction(qt::ToQString(item->Caption()), container);
+    action->setEnabled(item->Enabled());
+    action->setCheckable(item->Checked());
+    action->setChecked(item->Checked());
+    if (item->Caption() == "-")
+        action->setSeparator(true);
+    if (item->Count() > 0) {
+        auto* submenu = new QMenu(qt::ToQString(item->Caption()));
+        QObject::connect(container, &QObject::destroyed, submenu, &QObject::deleteLater);
+        for (int i = 0; i < item->Count(); ++i)
+            AddMenuEntries(container, item->Items(i), submenu);
+        action->setMenu(submenu);
+    }
+    QObject::connect(action, &QAction::triggered, [guard = TGuard<TMenuItem>(item)] {
+        qt::Guarded([&] {
+            if (guard)
+                guard->Click();
+        });
+    });
+    if (into)
+        into->addAction(action);
+    else
+        FMenuBar->addAction(action);
+}
+
+const std::any* TCustomForm::FindHandler(const std::string& name) const {
+    const auto it = FHandlers.find(name);
+    return it == FHandlers.end() ? nullptr : &it->second;
+}
+
+void TCustomForm::ReadForm(const std::string& resourceName) {
+    TFormReader(resourceName).ReadInto(*this);
+    DoCreate();
+}
+
+} // namespace ui

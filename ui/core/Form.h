@@ -1,0 +1,162 @@
+#pragma once
+// A top-level window. Left, Top, Width and Height are its outer frame on the screen;
+// ClientWidth and ClientHeight the area below its menu bar, where its children live.
+
+#include "ui/core/WinControl.h"
+
+#include <any>
+#include <functional>
+#include <map>
+#include <string>
+
+class QMargins;
+class QSize;
+class QMenu;
+class QMenuBar;
+class QObject;
+
+namespace ui {
+
+class TMainMenu;
+class TMenuItem;
+
+enum class TWindowState { wsNormal, wsMinimized, wsMaximized };
+enum class TPosition {
+    poDesigned,
+    poDefault,
+    poDefaultPosOnly,
+    poDefaultSizeOnly,
+    poScreenCenter,
+    poDesktopCenter,
+    poMainFormCenter,
+    poOwnerFormCenter
+};
+enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum class TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
+enum class TCloseAction { caNone, caHide, caFree, caMinimize };
+using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+
+namespace qt {
+class FormWindow;
+}
+
+class TCustomForm : public TWinControl {
+public:
+    explicit TCustomForm(TComponent* AOwner);
+    ~TCustomForm() override;
+    UI_CLASS(TCustomForm, TWinControl)
+
+    int ClientWidth() const override;
+    int ClientHeight() const override;
+    // Until the window is first shown its frame is not known: a client size given before
+    // then is kept, and the outer size follows from it once the window is framed.
+    void SetClientWidth(int v) override;
+    void SetClientHeight(int v) override;
+    void SetBounds(int left, int top, int width, int height) override;
+    QWidget* ClientWidget() const override;
+
+    TWindowState WindowState() const { return FWindowState; }
+    void SetWindowState(TWindowState value);
+    TPosition Position() const { return FPosition; }
+    void SetPosition(TPosition value) { FPosition = value; }
+    TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TFormBorderStyle value);
+    TFormStyle FormStyle() const { return FFormStyle; }
+    void SetFormStyle(TFormStyle value);
+    bool Scaled() const { return FScaled; }
+    void SetScaled(bool value) { FScaled = value; }
+    // The smallest outer size the user can give the window; 0 is no limit.
+    void SetMinSize(int width, int height);
+    TMainMenu* Menu() const { return FMenu; }
+    void SetMenu(TMainMenu* menu);
+    bool Active() const;
+    // The control that has, or last had, the focus within this form.
+    TWinControl* ActiveControl() const { return FActiveControl.Get(); }
+
+    void Show();
+    void Hide() { SetVisible(false); }
+    // Asks OnClose what to do: hide (the default), nothing, or destroy. Closing the main
+    // form ends the program.
+    void Close();
+    // Brings the window to the front and gives it the keyboard focus.
+    void BringToFront();
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnDestroy;
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnDeactivate;
+    TNotifyEvent OnShow;
+    TNotifyEvent OnHide;
+    TCloseEvent OnClose;
+
+    // The handlers a stored form can bind by name, registered by the form class.
+    const std::any* FindHandler(const std::string& name) const;
+
+    // Layer internals, called from the window and the focus tracking.
+    void WindowMovedOrResized();
+    void WindowActivationChanged(bool active);
+    void WindowCloseRequested();
+    void WindowShown(bool shown);
+    void FocusMovedTo(TWinControl* control);
+
+protected:
+    // Reads the stored definition of this form from the named resource: sets its own
+    // properties, creates its components, resolves references, binds handlers, then fires
+    // OnCreate. Throws EReadError naming the file and line of any fault.
+    void ReadForm(const std::string& resourceName);
+    // Registers a method that the stored form may bind to an event by name.
+    template <class C, class... Args>
+    void RegisterHandler(const std::string& name, void (C::*method)(Args...)) {
+        C* self = static_cast<C*>(this);
+        FHandlers[name] =
+            std::function<void(Args...)>([self, method](Args... args) { (self->*method)(args...); });
+    }
+
+    void WndProc(TMessage& message) override;
+    QWidget* CreateWidget(QWidget* parentWidget) override;
+    void UpdateWidget() override;
+    void BoundsChanged() override;
+    void VisibleChanged() override;
+    void TextChanged() override;
+    void Notification(TComponent* component, TOperation operation) override;
+    virtual void DoCreate();
+    virtual void Activate();
+    virtual void Deactivate();
+
+private:
+    QMargins FrameMargins() const;
+    QSize AroundClient() const;
+    void ApplyFrameGeometry();
+    void ApplyMinSize();
+    void PlaceOnFirstShow();
+    void FitToFrame();
+    void RebuildMenuBar();
+    void AddMenuEntries(QObject* container, TMenuItem* item, QMenu* into);
+    void ApplyWindowFlags();
+
+    qt::FormWindow* FWindow = nullptr;
+    QWidget* FClient = nullptr;
+    QMenuBar* FMenuBar = nullptr;
+    QObject* FMenuActions = nullptr;
+    TMainMenu* FMenu = nullptr;
+    TWindowState FWindowState = TWindowState::wsNormal;
+    TPosition FPosition = TPosition::poDesigned;
+    TFormBorderStyle FBorderStyle = TFormBorderStyle::bsSizeable;
+    TFormStyle FFormStyle = TFormStyle::fsNormal;
+    bool FScaled = true;
+    bool FPlaced = false;
+    bool FSyncingGeometry = false;
+    int FGivenClientWidth = -1, FGivenClientHeight = -1;
+    int FMinWidth = 0, FMinHeight = 0;
+    TRect FRestoredBounds; // the outer frame in the normal state, kept while maximised
+    TGuard<TWinControl> FActiveControl;
+    std::map<std::string, std::any> FHandlers;
+};
+
+class TForm : public TCustomForm {
+public:
+    using TCustomForm::TCustomForm;
+    UI_CLASS(TForm, TCustomForm)
+};
+
+} // namespace ui

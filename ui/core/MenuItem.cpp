@@ -1,0 +1,113 @@
+#include "ui/core/MenuItem.h"
+
+#include "ui/core/Exception.h"
+
+#include <algorithm>
+
+namespace ui {
+
+TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner) {}
+
+TMenuItem::~TMenuItem() {
+    while (!FItems.empty())
+        delete FItems.back(); // removes itself from FItems
+    if (FParent)
+        FParent->Remove(this);
+}
+
+TMenuItem* TMenuItem::Items(int index) const {
+    if (index < 0 || index >= Count())
+        throw EListError("Menu index out of range (" + std::to_string(index) + ")");
+    return FItems[static_cast<size_t>(index)];
+}
+
+int TMenuItem::IndexOf(const TMenuItem* item) const {
+    const auto it = std::ranges::find(FItems, item);
+    return it == FItems.end() ? -1 : static_cast<int>(it - FItems.begin());
+}
+
+void TMenuItem::Insert(int index, TMenuItem* item) {
+    if (!item || item == this)
+        throw EInvalidOperation("Menu inserted twice or into itself");
+    if (index < 0 || index > Count())
+        throw EListError("Menu index out of range (" + std::to_string(index) + ")");
+    if (item->FParent) {
+        item->FParent->Remove(item);
+        index = std::min(index, Count());
+    }
+    FItems.insert(FItems.begin() + index, item);
+    item->FParent = this;
+    Changed();
+}
+
+void TMenuItem::Remove(TMenuItem* item) {
+    const auto it = std::ranges::find(FItems, item);
+    if (it == FItems.end())
+        return;
+    FItems.erase(it);
+    item->FParent = nullptr;
+    Changed();
+}
+
+void TMenuItem::Delete(int index) {
+    delete Items(index);
+}
+
+TMenu* TMenuItem::GetParentMenu() const {
+    const TMenuItem* root = this;
+    while (root->FParent)
+        root = root->FParent;
+    return root->FMenu;
+}
+
+void TMenuItem::Changed() const {
+    if (TMenu* menu = GetParentMenu())
+        menu->Changed();
+}
+
+template <class T> static bool Store(T& field, const T& value) {
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+
+void TMenuItem::SetCaption(const std::string& v) {
+    if (Store(FCaption, v))
+        Changed();
+}
+void TMenuItem::SetChecked(bool v) {
+    if (Store(FChecked, v))
+        Changed();
+}
+void TMenuItem::SetEnabled(bool v) {
+    if (Store(FEnabled, v))
+        Changed();
+}
+void TMenuItem::SetVisible(bool v) {
+    if (Store(FVisible, v))
+        Changed();
+}
+
+void TMenuItem::Click() {
+    if (OnClick)
+        OnClick(this);
+}
+
+void TMenuItem::SetParentComponent(TComponent* parent) {
+    if (auto* menu = dynamic_cast<TMenu*>(parent))
+        menu->Items()->Add(this);
+    else if (auto* item = dynamic_cast<TMenuItem*>(parent))
+        item->Add(this);
+}
+
+TMenu::TMenu(TComponent* AOwner) : TComponent(AOwner), FItems(new TMenuItem(nullptr)) {
+    FItems->FMenu = this;
+}
+
+TMenu::~TMenu() {
+    OnChange = nullptr;
+    delete FItems;
+}
+
+} // namespace ui

@@ -1,0 +1,90 @@
+#pragma once
+// One entry of a menu: a caption with an optional accelerator (&), a tick, a click
+// handler, and sub-entries.
+
+#include "ui/core/Component.h"
+
+#include <vector>
+
+namespace ui {
+
+class TMenu;
+
+class TMenuItem : public TComponent {
+public:
+    explicit TMenuItem(TComponent* AOwner);
+    // Destroys the sub-entries too.
+    ~TMenuItem() override;
+    UI_CLASS(TMenuItem, TComponent)
+
+    const std::string& Caption() const { return FCaption; }
+    void SetCaption(const std::string& v);
+    bool Checked() const { return FChecked; }
+    void SetChecked(bool v);
+    bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool v);
+    bool Visible() const { return FVisible; }
+    void SetVisible(bool v);
+
+    int Count() const { return static_cast<int>(FItems.size()); }
+    TMenuItem* Items(int index) const;
+    int IndexOf(const TMenuItem* item) const;
+    TMenuItem* Parent() const { return FParent; }
+    int MenuIndex() const { return FParent ? FParent->IndexOf(this) : -1; }
+    void Add(TMenuItem* item) { Insert(Count(), item); }
+    // Inserts at index (0 to Count); the item leaves any other parent first.
+    void Insert(int index, TMenuItem* item);
+    void Remove(TMenuItem* item);
+    // Destroys the entry at index.
+    void Delete(int index);
+    // The menu whose tree holds this entry, or nullptr.
+    TMenu* GetParentMenu() const;
+
+    // Fires OnClick.
+    virtual void Click();
+    TNotifyEvent OnClick;
+
+    void SetParentComponent(TComponent* parent) override;
+
+private:
+    friend class TMenu;
+    void Changed() const;
+
+    std::string FCaption;
+    bool FChecked = false;
+    bool FEnabled = true;
+    bool FVisible = true;
+    TMenuItem* FParent = nullptr;
+    TMenu* FMenu = nullptr; // set on a menu's root entry only
+    std::vector<TMenuItem*> FItems;
+};
+
+// A tree of entries under an invisible root. Whoever shows the menu hears of every change
+// through OnChange.
+class TMenu : public TComponent {
+public:
+    explicit TMenu(TComponent* AOwner);
+    ~TMenu() override;
+    UI_CLASS(TMenu, TComponent)
+
+    TMenuItem* Items() const { return FItems; }
+
+    // Layer internals: called on every change in the tree.
+    std::function<void()> OnChange;
+    void Changed() const {
+        if (OnChange)
+            OnChange();
+    }
+
+private:
+    TMenuItem* FItems;
+};
+
+// The menu bar of a form.
+class TMainMenu : public TMenu {
+public:
+    using TMenu::TMenu;
+    UI_CLASS(TMainMenu, TMenu)
+};
+
+} // namespace ui

@@ -1,0 +1,50 @@
+#pragma once
+// A picture format: something with a size that draws itself into a rectangle of a canvas.
+
+#include "ui/core/Object.h"
+#include "ui/core/Types.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+namespace ui {
+
+class TCanvas;
+
+// A palette handle; 0 means none. True-colour surfaces have none.
+using HPALETTE = uintptr_t;
+
+class TGraphic : public TPersistent {
+public:
+    UI_CLASS(TGraphic, TPersistent)
+
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    virtual bool Empty() const { return Width() == 0 || Height() == 0; }
+    // Draws the graphic scaled into r.
+    virtual void Draw(TCanvas& canvas, const TRect& r) const = 0;
+    // Replaces the content by the decoded data; throws EInvalidGraphic on bad data and then
+    // keeps the old content.
+    virtual void LoadFromBytes(std::span<const unsigned char> data) = 0;
+    virtual std::unique_ptr<TGraphic> Clone() const = 0;
+
+    bool Transparent() const { return FTransparent; }
+    void SetTransparent(bool value);
+    bool PaletteModified() const { return FPaletteModified; }
+    void SetPaletteModified(bool value) { FPaletteModified = value; }
+    virtual HPALETTE Palette() const { return 0; }
+
+    // Fired when the content or the transparency changes.
+    TNotifyEvent OnChange;
+
+protected:
+    void Changed();
+
+private:
+    bool FTransparent = false;
+    bool FPaletteModified = false;
+};
+
+} // namespace ui

@@ -1,0 +1,111 @@
+#include "ui/graphics/JPEGImage.h"
+
+#include "ui/core/Exception.h"
+#include "ui/graphics/Canvas.h"
+#include "ui/graphics/Picture.h"
+
+#include <QImage>
+#include <csetjmp>
+#include <cstdio>
+#include <jpeglib.h>
+
+namespace ui {
+
+namespace {
+
+// libjpeg reports fatal errors through error_exit, which must not return: it jumps back
+// into Decode with the message kept, and Decode turns it into an exception outside the
+// C frames.
+struct ErrorManager {
+    jpeg_error_mgr Base;
+    std::jmp_buf Jump;
+    char Message[JMSG_LENGTH_MAX];
+};
+
+void ErrorExit(j_common_ptr info) {
+    auto* err = reinterpret_cast<ErrorManager*>(info->err);
+    (*info->err->format_message)(info, err->Message);
+    std::longjmp(err->Jump, 1);
+}
+
+// Warnings (such as premature end of data) count as errors: a truncated file must not
+// show as a half-grey picture.
+void EmitMessage(j_common_ptr info, int level) {
+    if (level < 0)
+        ErrorExit(info);
+}
+
+// Decodes into image; returns false with err.Message set on failure. Holds no C++
+// objects with destructors between setjmp and longjmp.
+bool Decode(const unsigned char* data, unsigned long size, QImage& image, ErrorManager& err) {
+    jpeg_decompress_struct info;
+    info.err = jpeg_std_error(&err.Base);
+    err.Base.error_exit = ErrorExit;
+    err.Base.emit_message = EmitMessage;
+    if (setjmp(err.Jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, data, size);
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_EXT_BGRX;
+    jpeg_start_decompress(&info);
+    if (info.output_width > 32767 || info.output_height > 32767) {
+        std::snprintf(err.Message, sizeof err.Message, "picture of %u x %u pixels is too large",
+                      info.output_width, info.output_height);
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
+                   QImage::Format_RGB32);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = image.scanLine(static_cast<int>(info.output_scanline));
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+} // namespace
+
+TJPEGImage::TJPEGImage() : FImage(std::make_unique<QImage>()) {}
+
+TJPEGImage::~TJPEGImage() = default;
+
+int TJPEGImage::Width() const {
+    return FImage->width();
+}
+int TJPEGImage::Height() const {
+    return FImage->height();
+}
+
+void TJPEGImage::Draw(TCanvas& canvas, const TRect& r) const {
+    canvas.DrawImage(r, *FImage);
+}
+
+void TJPEGImage::LoadFromBytes(std::span<const unsigned char> data) {
+    if (data.empty())
+        throw EInvalidGraphic("JPEG error: no data");
+    auto err = std::make_unique<ErrorManager>();
+    QImage decoded;
+    if (!Decode(data.data(), static_cast<unsigned long>(data.size()), decoded, *err))
+        throw EInvalidGraphic(std::string("JPEG error: ") + err->Message);
+    *FImage = std::move(decoded);
+    Changed();
+}
+
+std::unique_ptr<TGraphic> TJPEGImage::Clone() const {
+    auto copy = std::make_unique<TJPEGImage>();
+    *copy->FImage = *FImage;
+    copy->SetTransparent(Transparent());
+    return copy;
+}
+
+void RegisterJPEGFormat() {
+    for (const char* ext : {"jpg", "jpeg"})
+        TPicture::RegisterFileFormat(ext, "JPEG Image File", [] { return std::make_unique<TJPEGImage>(); });
+}
+
+} // namespace ui

@@ -1,0 +1,33 @@
+#pragma once
+// A JPEG picture, decoded with libjpeg into a 32-bit image.
+
+#include "ui/graphics/Graphic.h"
+
+#include <memory>
+
+class QImage;
+
+namespace ui {
+
+class TJPEGImage : public TGraphic {
+public:
+    TJPEGImage();
+    ~TJPEGImage() override;
+    UI_CLASS(TJPEGImage, TGraphic)
+
+    int Width() const override;
+    int Height() const override;
+    void Draw(TCanvas& canvas, const TRect& r) const override;
+    // Decodes baseline and progressive JPEG, greyscale or colour. Truncated or corrupt
+    // data throws EInvalidGraphic with libjpeg's description, and the old picture stays.
+    void LoadFromBytes(std::span<const unsigned char> data) override;
+    std::unique_ptr<TGraphic> Clone() const override;
+
+private:
+    std::unique_ptr<QImage> FImage;
+};
+
+// Makes TPicture load .jpg and .jpeg files (and resources) as TJPEGImage.
+void RegisterJPEGFormat();
+
+} // namespace ui
