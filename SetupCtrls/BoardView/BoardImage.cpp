@@ -1,5 +1,6 @@
 #include "SetupCtrls/BoardView/BoardImage.h"
 
+#include "SetupCtrls/BoardView/BoardHighlight.h"
 #include "ui/core/Application.h"
 #include "ui/core/Form.h"
 
@@ -20,7 +21,7 @@ TBoardImage::~TBoardImage() {
     FPicture->OnChange = nullptr;
 }
 
-void TBoardImage::SetFirst(TControl* value) {
+void TBoardImage::SetFirst(TBoardHighlight* value) {
     if (FFirst)
         RemoveFreeNotification(FFirst);
     FFirst = value;
@@ -182,7 +183,7 @@ void TBoardImage::WndProc(TMessage& message) {
 void TBoardImage::WMStartTour(TMessage& message) {
     if (!FFirst)
         return;
-    TGuard<TControl> first(FFirst);
+    TGuard<TBoardHighlight> first(FFirst);
     FFirst->Perform(CM_MOUSEENTER, message.WParam, 0);
     if (first)
         first->Click();

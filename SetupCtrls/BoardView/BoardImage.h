@@ -13,6 +13,8 @@
 
 namespace setupctrls {
 
+class TBoardHighlight;
+
 // Sent by the how-to-use window's Start button, with both parameters 0.
 constexpr uint32_t WM_STARTTOUR = ui::WM_USER + 162;
 
@@ -23,8 +25,8 @@ public:
     UI_CLASS(TBoardImage, ui::TCustomPanel)
 
     // The highlight whose popup WM_STARTTOUR opens.
-    ui::TControl* First() const { return FFirst; }
-    void SetFirst(ui::TControl* value);
+    TBoardHighlight* First() const { return FFirst; }
+    void SetFirst(TBoardHighlight* value);
     ui::TMainMenu* Menu() const { return FMenu; }
     void SetMenu(ui::TMainMenu* value);
     bool CenterOnForm() const { return FCenterOnForm; }
@@ -67,7 +69,7 @@ private:
     void WMStartTour(ui::TMessage& message);
     void CenterInParent();
 
-    ui::TControl* FFirst = nullptr;
+    TBoardHighlight* FFirst = nullptr;
     ui::TMainMenu* FMenu = nullptr;
     bool FCenterOnForm = true;
     bool FScale = true;

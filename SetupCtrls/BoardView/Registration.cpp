@@ -1,8 +1,14 @@
 #include "SetupCtrls/Registration.h"
 
+#include "SetupCtrls/BoardView/BoardHighlight.h"
 #include "SetupCtrls/BoardView/BoardImage.h"
+#include "SetupCtrls/Options/RadioPanel.h"
 #include "ui/forms/ClassRegistry.h"
 #include "ui/forms/EnumNames.h"
+
+namespace ui {
+UI_ENUM_NAMES(setupctrls::THighlightType, "htOptions", "htSettings", "htCalibration");
+} // namespace ui
 
 namespace setupctrls {
 
@@ -18,6 +24,11 @@ void RegisterBoardView() {
         .Bool("Stretch", &TBoardImage::SetStretch)
         .Bool("Transparent", &TBoardImage::SetTransparent)
         .Picture("Picture", &TBoardImage::Picture);
+    TPublish<TBoardHighlight>()
+        .Bool("CreatePopup", &TBoardHighlight::SetCreatePopup)
+        .Enum("HighlightType", &TBoardHighlight::SetHighlightType)
+        .Reference("RadioPanel", &TBoardHighlight::SetRadioPanel)
+        .String("Title", &TBoardHighlight::SetTitle);
 }
 
 } // namespace setupctrls

@@ -1,4 +1,5 @@
 #include "SetupCtrls/BoardView/BoardImage.h"
+#include "SetupCtrls/BoardView/BoardHighlight.h"
 #include "ui/core/Form.h"
 #include "ui/core/GraphicControl.h"
 #include "ui/graphics/Bitmap.h"
@@ -39,14 +40,14 @@ public:
     int Invalidations = 0;
 };
 
-// Records the messages and clicks a highlight would get from the board.
-class RecordingHighlight : public TGraphicControl {
+// Records the messages and clicks the board gives a highlight.
+class RecordingHighlight : public TBoardHighlight {
 public:
-    using TGraphicControl::TGraphicControl;
+    explicit RecordingHighlight(TComponent* owner) : TBoardHighlight(owner) { SetCreatePopup(false); }
     void WndProc(TMessage& m) override {
         if (m.Msg == CM_MOUSEENTER || m.Msg == CM_MOUSELEAVE)
             Log.push_back((m.Msg == CM_MOUSEENTER ? "enter " : "leave ") + std::to_string(m.WParam));
-        TGraphicControl::WndProc(m);
+        TBoardHighlight::WndProc(m);
     }
     void Click() override { Log.push_back("click"); }
     std::vector<std::string> Log;

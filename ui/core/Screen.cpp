@@ -1,5 +1,6 @@
 #include "ui/core/Screen.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
@@ -17,6 +18,11 @@ int TScreen::Width() const {
 int TScreen::Height() const {
     const QScreen* s = QGuiApplication::primaryScreen();
     return s ? s->geometry().height() : 0;
+}
+
+TPoint TScreen::CursorPos() const {
+    const QPoint p = QCursor::pos();
+    return {p.x(), p.y()};
 }
 
 void TScreen::AddForm(TCustomForm* form) {

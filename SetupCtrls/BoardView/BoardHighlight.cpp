@@ -1,0 +1,470 @@
+#include "SetupCtrls/BoardView/BoardHighlight.h"
+
+#include "SetupCtrls/BoardView/BoardImage.h"
+#include "SetupCtrls/BoardView/HighlightMenu.h"
+#include "SetupCtrls/BoardView/HighlightShading.h"
+#include "SetupCtrls/BoardView/HighlightTexts.h"
+#include "SetupCtrls/BoardView/PopupForm.h"
+#include "SetupCtrls/Options/RadioPanel.h"
+#include "ui/core/Screen.h"
+
+#include <algorithm>
+#include <array>
+
+namespace setupctrls {
+
+using namespace ui;
+
+namespace {
+
+struct TypeLook {
+    TColor Ring;
+    float Normal, Active, Hover;
+};
+
+const TypeLook* LookOf(THighlightType type) {
+    static const std::array<TypeLook, 3> looks{{
+        {0xFF0000, 0.25f, 1.0f, 0.5f}, // htOptions: blue
+        {0x00FFFF, 0.5f, 1.0f, 0.75f}, // htSettings: yellow
+        {0x0000FF, 0.5f, 1.0f, 0.75f}, // htCalibration: red
+    }};
+    const auto index = static_cast<size_t>(type);
+    return index < looks.size() ? &looks[index] : nullptr;
+}
+
+} // namespace
+
+TBoardHighlight::TBoardHighlight(TComponent* AOwner)
+    : TGraphicControl(AOwner), FHighlightType(THighlightType::htOptions),
+      FNormalImage(std::make_unique<TBitmap>()), FActiveImage(std::make_unique<TBitmap>()),
+      FHoverImage(std::make_unique<TBitmap>()) {
+    SetBounds(Left(), Top(), 65, 65);
+    SetHighlightType(THighlightType::htSettings);
+}
+
+// The popup goes first, while this highlight can still hear of its deactivation.
+TBoardHighlight::~TBoardHighlight() {
+    if (FPopup) {
+        FPopup->Highlight = nullptr;
+        delete FPopup;
+    }
+}
+
+void TBoardHighlight::SetHighlightType(THighlightType value) {
+    if (!StoreChanged(FHighlightType, value))
+        return;
+    if (const TypeLook* look = LookOf(value)) {
+        FRingColor = look->Ring;
+        FNormalStrength = look->Normal;
+        FActiveStrength = look->Active;
+        FHoverStrength = look->Hover;
+    }
+    FImagesStale = FPrepared;
+    Invalidate();
+}
+
+void TBoardHighlight::SetTitle(const std::string& value) {
+    if (!StoreChanged(FTitle, value))
+        return;
+    FCaptionText = StripAmpersands(FTitle);
+    FIdentText = MakeIdentifier(FTitle);
+}
+
+void TBoardHighlight::SetRadioPanel(TRadioPanel* value) {
+    if (value == FRadioPanel)
+        return;
+    if (value && Parent()) {
+        for (int i = 0; i < Parent()->ControlCount(); ++i) {
+            auto* other = ExactClass<TBoardHighlight>(Parent()->Controls(i));
+            if (!other || other == this || other->RadioPanel() != value)
+                continue;
+            // Another highlight holds the panel: only a twin may share it.
+            if (!IsTwin(other))
+                return;
+            break;
+        }
+    }
+    LinkRadioPanel(value);
+}
+
+void TBoardHighlight::LinkRadioPanel(TRadioPanel* value) {
+    if (FRadioPanel)
+        RemoveFreeNotification(FRadioPanel);
+    FRadioPanel = value;
+    if (FRadioPanel)
+        FreeNotification(FRadioPanel);
+}
+
+void TBoardHighlight::Notification(TComponent* component, TOperation operation) {
+    TGraphicControl::Notification(component, operation);
+    if (operation != TOperation::opRemove)
+        return;
+    if (component == FRadioPanel)
+        FRadioPanel = nullptr;
+    if (component == FMainMenu)
+        FMainMenu = nullptr;
+    if (component == FPopup)
+        FPopup = nullptr;
+}
+
+bool TBoardHighlight::IsTwin(const TControl* other) const {
+    const TWinControl* board = ExactClass<TBoardImage>(Parent());
+    const auto* highlight = ExactClass<TBoardHighlight>(const_cast<TControl*>(other));
+    return board && highlight && highlight->Parent() == board && highlight->FTitle == FTitle &&
+           highlight->FHighlightType == FHighlightType;
+}
+
+template <class F> void TBoardHighlight::ForEachTwin(F action, bool excludeSelf) {
+    TBoardImage* board = ExactClass<TBoardImage>(Parent());
+    if (!board)
+        return;
+    TGuard<TBoardImage> alive(board);
+    int count = board->ControlCount();
+    for (int i = 0; i < count && alive && i < board->ControlCount();) {
+        TControl* child = board->Controls(i);
+        if (!IsTwin(child) || (excludeSelf && child == this)) {
+            ++i;
+            continue;
+        }
+        action(static_cast<TBoardHighlight*>(child));
+        if (alive && i < board->ControlCount() && board->Controls(i) != child)
+            --count; // brought to the front: the next child now stands at i
+        else
+            ++i;
+    }
+}
+
+// Painting ------------------------------------------------------------------------------
+
+void TBoardHighlight::Paint() {
+    const bool stale = FImagesStale || FNormalImage->Width() != Width() || FNormalImage->Height() != Height();
+    if (!FPrepared || stale) {
+        // The images are made of what the board has just painted beneath the circle, so a
+        // paint that covers only part of it waits for one that covers all of it.
+        const TRect visible = IntersectRect(
+            ClientRect(), Bounds(-Left(), -Top(), Parent()->ClientWidth(), Parent()->ClientHeight()));
+        const TRect clip = Canvas()->ClipRect();
+        if (IntersectRect(clip, visible) != visible) {
+            Invalidate();
+            return;
+        }
+        if (FPrepared) {
+            BuildImages();
+        } else {
+            Prepare();
+            FPrepared = true;
+        }
+        FImagesStale = false;
+    }
+    Canvas()->Draw(0, 0, CurrentImage());
+}
+
+void TBoardHighlight::Prepare() {
+    BuildImages();
+    if (TBoardImage* board = ExactClass<TBoardImage>(Parent())) {
+        FMainMenu = board->Menu();
+        if (FMainMenu)
+            FreeNotification(FMainMenu);
+        AddMenuEntry();
+    }
+}
+
+void TBoardHighlight::BuildImages() {
+    const struct {
+        TBitmap& Image;
+        float Strength;
+        bool WhiteCore;
+    } images[] = {{*FNormalImage, FNormalStrength, false},
+                  {*FActiveImage, FActiveStrength, true},
+                  {*FHoverImage, FHoverStrength, false}};
+    const TRect area = ClientRect();
+    for (const auto& image : images) {
+        image.Image.SetSize(Width(), Height());
+        image.Image.Canvas()->CopyRect(area, *Canvas(), area);
+        ShadeEllipse(image.Image, Width() - 1, Height() - 1, image.Strength, FRingColor, image.WhiteCore);
+    }
+}
+
+const TBitmap& TBoardHighlight::CurrentImage() const {
+    if (FPopupActive && FHovered)
+        return *FActiveImage;
+    if (FPopupActive || FHovered)
+        return *FHoverImage;
+    return *FNormalImage;
+}
+
+// Pointer, click and activation ---------------------------------------------------------
+
+// WParam is 1 when a twin passes the notification on, 0 otherwise.
+void TBoardHighlight::CMMouseEnter(TMessage& message) {
+    if (FHovered)
+        return;
+    FHovered = true;
+    Invalidate();
+    TGuard<TBoardHighlight> self(this);
+    if (FCreatePopup)
+        ShowPopup();
+    if (!self || message.WParam == 1)
+        return;
+    ForEachTwin([](TBoardHighlight* twin) { twin->Perform(CM_MOUSEENTER, 1, 0); });
+}
+
+// Leaving does not unlight a circle whose popup stays open.
+void TBoardHighlight::CMMouseLeave(TMessage& message) {
+    if (!FHovered)
+        return;
+    TGuard<TBoardHighlight> self(this);
+    if (FPopup && !FPinned) {
+        if (FPopup->ContainsScreenPoint(Screen->CursorPos())) {
+            FPopup->CloseOnLeave = true;
+            Pin();
+        } else {
+            ClosePopup();
+        }
+    } else if (!FCreatePopup) {
+        // Without a popup nothing else would ever unlight the circle.
+        ClearHover();
+    }
+    if (!self || message.WParam == 1)
+        return;
+    ForEachTwin([](TBoardHighlight* twin) { twin->Perform(CM_MOUSELEAVE, 1, 0); });
+}
+
+void TBoardHighlight::Click() {
+    TGuard<TBoardHighlight> self(this);
+    TGraphicControl::Click();
+    if (self)
+        Pin();
+}
+
+void TBoardHighlight::Pin() {
+    if (FPopup) {
+        FPinned = true;
+        CheckMenuEntry(true);
+    }
+    ForEachTwin([](TBoardHighlight* twin) { twin->PinAndFocus(); });
+}
+
+void TBoardHighlight::PinAndFocus() {
+    if (!FPopup)
+        return;
+    FPinned = true;
+    CheckMenuEntry(true);
+    FPopup->BringToFront();
+}
+
+void TBoardHighlight::ClearHover() {
+    FHovered = false;
+    Invalidate();
+}
+
+void TBoardHighlight::SetActive(bool value) {
+    ApplyActive(value, true);
+}
+
+void TBoardHighlight::ApplyActive(bool value, bool propagate) {
+    FPopupActive = value;
+    BringToFront(); // painted above the highlights it overlaps
+    Invalidate();
+    if (propagate)
+        ForEachTwin([value](TBoardHighlight* twin) { twin->ApplyActive(value, false); }, true);
+}
+
+// The popup -----------------------------------------------------------------------------
+
+void TBoardHighlight::ShowPopup() {
+    if (FPopup) {
+        if (!FPopup->Visible())
+            FPinned = false;
+        FPopup->Show();
+        return;
+    }
+    // A twin that made the popup shows it when the entry is passed on to it.
+    const int tag = static_cast<int>(FHighlightType);
+    for (int i = 0; i < Screen->FormCount(); ++i) {
+        const auto* other = dynamic_cast<const TPopupForm*>(Screen->Forms(i));
+        if (other && other->Caption() == FCaptionText && other->Tag() == tag)
+            return;
+    }
+    BuildPopup();
+}
+
+void TBoardHighlight::BuildPopup() {
+    constexpr int BareWidth = 194, BareHeight = 141, BareMemoHeight = 58;
+    constexpr int MinWidth = 194, MinHeight = 122;
+    // Below the panel: the memo's margin, the buttons and the status bar.
+    constexpr int BelowMemo = 51;
+    // A popup without a panel opens this far below the highlight's parent.
+    constexpr int BelowParent = 38;
+
+    auto* popup = new TPopupForm(this);
+    FPopup = popup;
+    popup->Highlight = this;
+    FPinned = false;
+
+    int memoHeight = BareMemoHeight;
+    TPoint panelAt;
+    if (FRadioPanel) {
+        memoHeight = FRadioPanel->MemoHeight();
+        popup->OnActivate = FRadioPanel->OnActivate;
+        popup->OnDeactivate = FRadioPanel->OnDeactivate;
+        panelAt = {FRadioPanel->Left(), FRadioPanel->Top()};
+        FRadioPanel->SetBounds(0, 0, FRadioPanel->Width(), FRadioPanel->Height());
+        FRadioPanel->SetVisible(true);
+        popup->SetClientWidth(FRadioPanel->Width());
+        popup->SetClientHeight(FRadioPanel->Height() + memoHeight + BelowMemo);
+        FRadioPanel->SetParent(popup);
+        FRadioPanel->SetAnchors(FRadioPanel->FinalAnchors());
+        FRadioPanel->SetPlaced(true);
+    } else {
+        popup->SetBounds(popup->Left(), popup->Top(), BareWidth, BareHeight);
+    }
+
+    popup->SetCaption(FCaptionText);
+    popup->SetBounds(popup->Left(), popup->Top(), std::max(MinWidth, popup->Width()),
+                     std::max(MinHeight, popup->Height()));
+    popup->SetMinSize(popup->Width(), popup->Height());
+    popup->SetTag(static_cast<int>(FHighlightType));
+
+    // At the panel's place on the main form, shifted as far as the board moved when it
+    // centred itself; the board's position within its parent serves as screen position.
+    TPoint at{Parent()->Left(), Parent()->Top() + Parent()->Height() + BelowParent};
+    if (const TBoardImage* board = ExactClass<TBoardImage>(Parent()); FRadioPanel && board)
+        at = {board->Left() - (board->DesignLeft() - panelAt.X),
+              board->Top() - (board->DesignTop() - panelAt.Y)};
+    else if (FRadioPanel)
+        at = {Parent()->Left(), Parent()->Top()};
+    popup->SetBounds(at.X, at.Y, popup->Width(), popup->Height());
+
+    popup->OnClose = [self = TGuard<TBoardHighlight>(this)](TObject* sender, TCloseAction& action) {
+        if (self)
+            self->PopupClose(sender, action);
+    };
+    popup->BuildControls(memoHeight, FRadioPanel ? FRadioPanel->Lines() : nullptr);
+    popup->KeepOnScreen();
+    popup->Show();
+    if (FRadioPanel && FRadioPanel->CanFocus())
+        FRadioPanel->SetFocus();
+    else if (!FRadioPanel)
+        popup->DoneButton->SetFocus();
+}
+
+void TBoardHighlight::ClosePopup() {
+    if (FPopup)
+        FPopup->Close();
+}
+
+void TBoardHighlight::PopupClose(TObject*, TCloseAction&) {
+    CheckMenuEntry(false);
+    if (FPopup)
+        FPopup->CloseOnLeave = false;
+    ClearHover();
+    ForEachTwin([](TBoardHighlight* twin) { twin->ClearHover(); });
+}
+
+void TBoardHighlight::DoneClick(TObject*) {
+    ClosePopup();
+}
+
+// The menu ------------------------------------------------------------------------------
+
+void TBoardHighlight::AddMenuEntry() {
+    if (!FMainMenu)
+        return;
+    TMenuItem* bar = FMainMenu->Items();
+    const int count = bar->Count();
+    TComponent* owner = FMainMenu->Owner();
+    const std::string caption = highlightmenu::GroupCaption(FHighlightType);
+    TMenuItem* group = highlightmenu::FindGroup(*FMainMenu, caption);
+    if (group && highlightmenu::FindEntry(*group, FTitle))
+        return; // a twin, or another highlight of this title and type, came first
+    if (!group) {
+        group = new TMenuItem(owner);
+        group->SetName(highlightmenu::UniqueName(owner, highlightmenu::GroupName(FHighlightType)));
+        group->SetCaption(caption);
+        bar->Insert(highlightmenu::GroupInsertionIndex(*FMainMenu, FHighlightType, count), group);
+    }
+    if (FTitle.empty())
+        return;
+    auto* entry = new TMenuItem(owner);
+    // A title without letters gives no name stem; the entry then stays unnamed.
+    if (!FIdentText.empty())
+        entry->SetName(highlightmenu::UniqueName(owner, FIdentText));
+    entry->SetCaption(FTitle);
+    entry->OnClick = [self = TGuard<TBoardHighlight>(this)](TObject* sender) {
+        if (self)
+            self->MenuItemClick(sender);
+    };
+    group->Add(entry);
+}
+
+void TBoardHighlight::CheckMenuEntry(bool value) {
+    if (!FMainMenu)
+        return;
+    const std::string caption = highlightmenu::GroupCaption(FHighlightType);
+    const TMenuItem* bar = FMainMenu->Items();
+    for (int i = 0; i < bar->Count(); ++i) {
+        if (bar->Items(i)->Caption() != caption)
+            continue;
+        if (TMenuItem* entry = highlightmenu::FindEntry(*bar->Items(i), FTitle)) {
+            entry->SetChecked(value);
+            return;
+        }
+    }
+}
+
+// A ticked entry closes the popup, whichever twin owns it; otherwise the entry acts as the
+// pointer entering the circle, a click and the pointer leaving it again.
+void TBoardHighlight::MenuItemClick(TObject* Sender) {
+    const TMenuItem* item = ExactClass<TMenuItem>(Sender);
+    if (item && item->Checked()) {
+        if (FPopup)
+            ClosePopup();
+        else
+            ForEachTwin([Sender](TBoardHighlight* twin) {
+                if (twin->Popup())
+                    twin->MenuItemClick(Sender);
+            });
+        return;
+    }
+    TGuard<TBoardHighlight> self(this);
+    Perform(CM_MOUSEENTER, 0, 0);
+    if (self)
+        Pin();
+    if (self)
+        Perform(CM_MOUSELEAVE, 0, 0);
+}
+
+void TBoardHighlight::PreviousClick(TObject*) {
+    StepInGroup(-1);
+}
+
+void TBoardHighlight::NextClick(TObject*) {
+    StepInGroup(+1);
+}
+
+void TBoardHighlight::StepInGroup(int step) {
+    if (!FMainMenu)
+        return;
+    const std::string caption = highlightmenu::GroupCaption(FHighlightType);
+    const TMenuItem* bar = FMainMenu->Items();
+    for (int i = 0; i < bar->Count(); ++i) {
+        const TMenuItem* group = bar->Items(i);
+        if (group->Caption() != caption)
+            continue;
+        const TMenuItem* entry = highlightmenu::FindEntry(*group, FTitle);
+        if (!entry)
+            continue;
+        const int n = group->Count();
+        const TMenuItem* target = group->Items((group->IndexOf(entry) + step + n) % n);
+        // An entry that other code placed in the group without a handler leads nowhere.
+        const TNotifyEvent handler = target->OnClick;
+        if (!handler)
+            return;
+        ClosePopup();
+        handler(this);
+        return;
+    }
+}
+
+} // namespace setupctrls

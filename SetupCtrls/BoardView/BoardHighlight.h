@@ -1,0 +1,154 @@
+#pragma once
+// A translucent ring over a spot of the card photograph, a windowless child of a
+// TBoardImage. It lights up when the pointer enters it, opens a popup window that shows
+// its linked option panel, and enters itself in the board's main menu, where its entry
+// toggles the popup and the popup's Previous and Next walk from entry to entry.
+//
+// Highlights on one board with exactly the same Title and HighlightType are twins: they
+// light together, share one popup and one menu entry, and may share one panel.
+
+#include "ui/core/Form.h"
+#include "ui/core/GraphicControl.h"
+#include "ui/core/MenuItem.h"
+#include "ui/graphics/Bitmap.h"
+
+#include <memory>
+#include <string>
+
+namespace setupctrls {
+
+// Chooses the colour, the blend strengths and the menu group.
+enum class THighlightType { htOptions, htSettings, htCalibration };
+
+class TPopupForm;
+class TRadioPanel;
+
+// The states of a highlight whose CreatePopup is on (its look follows Hovered and
+// PopupActive: lit while Hovered, white-cored while the popup is active too):
+//
+//   state               Hovered  popup            Pinned  popup's CloseOnLeave
+//   Idle                off      none or hidden   any     off
+//   Open by hover       on       shown            off     off
+//   Held by the pointer on       shown            on      on
+//   Pinned              on       shown            on      off
+//
+//   from           event                                 to                  side effects
+//   Idle           pointer enters the circle             Open by hover       popup built on first use, shown;
+//   twins lit Open by hover  pointer leaves, not onto the popup    Idle                popup closed, circle
+//   unlit Open by hover  pointer leaves onto the popup         Held by the pointer entry ticked, popup
+//   focused Open by hover  click on the circle                   Pinned              entry ticked, popup
+//   focused Held           pointer leaves the popup's rectangle  Idle                popup closed Pinned
+//   pointer leaves circle or popup        Pinned              none Held, Pinned   Done, close box, ticked
+//   entry chosen  Idle                popup closed, entry unticked Idle           entry chosen, or the guided
+//   walk      Pinned              popup shown, entry ticked, focused any open       Previous or Next Idle the
+//   neighbour opens pinned
+class TBoardHighlight : public ui::TGraphicControl {
+public:
+    explicit TBoardHighlight(ui::TComponent* AOwner);
+    ~TBoardHighlight() override;
+    UI_CLASS(TBoardHighlight, ui::TGraphicControl)
+
+    // Entering the highlight opens its popup.
+    bool CreatePopup() const { return FCreatePopup; }
+    void SetCreatePopup(bool value) { FCreatePopup = value; }
+    // Sets the ring colour and the strengths; repaints, and the next paint shades anew.
+    THighlightType HighlightType() const { return FHighlightType; }
+    void SetHighlightType(THighlightType value);
+    // The panel the popup shows. A panel that another highlight of the same parent holds
+    // can be linked only when that highlight is a twin; otherwise the link stays as it was.
+    TRadioPanel* RadioPanel() const { return FRadioPanel; }
+    void SetRadioPanel(TRadioPanel* value);
+    // Links the panel without any test.
+    void LinkRadioPanel(TRadioPanel* value);
+    // The menu entry's caption, with its accelerator; sets CaptionText and IdentText. An
+    // existing popup caption or menu entry keeps its text.
+    const std::string& Title() const { return FTitle; }
+    void SetTitle(const std::string& value);
+    const std::string& CaptionText() const { return FCaptionText; }
+    const std::string& IdentText() const { return FIdentText; }
+
+    ui::TColor RingColor() const { return FRingColor; }
+    float NormalStrength() const { return FNormalStrength; }
+    float ActiveStrength() const { return FActiveStrength; }
+    float HoverStrength() const { return FHoverStrength; }
+    const ui::TBitmap& NormalImage() const { return *FNormalImage; }
+    const ui::TBitmap& ActiveImage() const { return *FActiveImage; }
+    const ui::TBitmap& HoverImage() const { return *FHoverImage; }
+    bool Hovered() const { return FHovered; }
+    bool PopupActive() const { return FPopupActive; }
+    bool Pinned() const { return FPinned; }
+    bool Prepared() const { return FPrepared; }
+    TPopupForm* Popup() const { return FPopup; }
+    ui::TMainMenu* MainMenu() const { return FMainMenu; }
+
+    // Whether other is a twin of this highlight: a TBoardHighlight (exactly) on the same
+    // TBoardImage (exactly) with the same Title and HighlightType. A highlight is its own twin.
+    bool IsTwin(const ui::TControl* other) const;
+
+    // Shows the popup, building it on first use; a popup that a twin owns is left to it.
+    void ShowPopup();
+    // Pins the popup (when it has one) and ticks the entry, then pins and focuses every twin's.
+    void Pin();
+    void PinAndFocus();
+    // Unlit; repaints.
+    void ClearHover();
+    // The popup became (true) or stopped being the active window: the white-cored look,
+    // brought to the front, for this highlight and its twins.
+    void SetActive(bool value);
+    void ApplyActive(bool value, bool propagate);
+
+    // Made in the board's main menu at the first paint; ticks or unticks the entry.
+    void AddMenuEntry();
+    void CheckMenuEntry(bool value);
+
+    // The handlers of the menu entry and of the popup's buttons and close event. They may
+    // close popups and open others.
+    void MenuItemClick(ui::TObject* Sender);
+    void PreviousClick(ui::TObject* Sender);
+    void NextClick(ui::TObject* Sender);
+    void DoneClick(ui::TObject* Sender);
+    void PopupClose(ui::TObject* Sender, ui::TCloseAction& Action);
+
+    // Fires OnClick, then pins the popup.
+    void Click() override;
+
+protected:
+    void Paint() override;
+    void CMMouseEnter(ui::TMessage& message) override;
+    void CMMouseLeave(ui::TMessage& message) override;
+    void Notification(ui::TComponent* component, ui::TOperation operation) override;
+
+private:
+    void Prepare();
+    void BuildImages();
+    const ui::TBitmap& CurrentImage() const;
+    // Calls action on every twin (this one too unless excludeSelf), in the board's child
+    // order. A twin that the action brings to the front moves to the end of the child
+    // list: the walk then stays at its index with one child less to go, so every child is
+    // visited once.
+    template <class F> void ForEachTwin(F action, bool excludeSelf = false);
+    // Previous (-1) and Next (+1): closes the popup and opens the neighbour in the group.
+    void StepInGroup(int step);
+    void ClosePopup();
+    void BuildPopup();
+
+    bool FCreatePopup = true;
+    THighlightType FHighlightType;
+    TRadioPanel* FRadioPanel = nullptr;
+    std::string FTitle;
+    std::string FCaptionText;
+    std::string FIdentText;
+    ui::TColor FRingColor = 0;
+    float FNormalStrength = 0, FActiveStrength = 0, FHoverStrength = 0;
+    std::unique_ptr<ui::TBitmap> FNormalImage, FActiveImage, FHoverImage;
+    bool FHovered = false;
+    bool FPopupActive = false;
+    bool FPinned = false;
+    bool FPrepared = false;
+    // The type or the size changed after the images were built: the next paint shades anew.
+    bool FImagesStale = false;
+    TPopupForm* FPopup = nullptr;
+    ui::TMainMenu* FMainMenu = nullptr;
+};
+
+} // namespace setupctrls

@@ -1,0 +1,65 @@
+#include "SetupCtrls/BoardView/HighlightMenu.h"
+
+#include "SetupCtrls/BoardView/BoardHighlight.h"
+
+#include <array>
+#include <vector>
+
+namespace setupctrls::highlightmenu {
+
+namespace {
+
+struct GroupInfo {
+    const char* Caption;
+    const char* Name;
+    // The top-level captions that a new group of this type goes before.
+    std::vector<std::string> Before;
+};
+
+const GroupInfo& Info(THighlightType type) {
+    static const std::array<GroupInfo, 3> groups{{
+        {"&Options", "Options", {"&Help"}},
+        {"&Settings", "Settings", {"&Calibration", "&Options", "&Help"}},
+        {"&Calibration", "Calibration", {"&Options", "&Help"}},
+    }};
+    return groups[static_cast<size_t>(type)];
+}
+
+} // namespace
+
+const char* GroupCaption(THighlightType type) {
+    return Info(type).Caption;
+}
+
+const char* GroupName(THighlightType type) {
+    return Info(type).Name;
+}
+
+ui::TMenuItem* FindGroup(const ui::TMainMenu& menu, const std::string& caption) {
+    return FindEntry(*menu.Items(), caption);
+}
+
+ui::TMenuItem* FindEntry(const ui::TMenuItem& group, const std::string& caption) {
+    for (int i = 0; i < group.Count(); ++i)
+        if (group.Items(i)->Caption() == caption)
+            return group.Items(i);
+    return nullptr;
+}
+
+int GroupInsertionIndex(const ui::TMainMenu& menu, THighlightType type, int count) {
+    const auto& before = Info(type).Before;
+    for (int i = 0; i < count; ++i)
+        if (std::ranges::find(before, menu.Items()->Items(i)->Caption()) != before.end())
+            return i;
+    return count;
+}
+
+std::string UniqueName(const ui::TComponent* owner, const std::string& stem) {
+    for (int number = 1;; ++number) {
+        std::string name = stem + std::to_string(number);
+        if (!owner || !owner->FindComponent(name))
+            return name;
+    }
+}
+
+} // namespace setupctrls::highlightmenu

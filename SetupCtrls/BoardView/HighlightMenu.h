@@ -1,0 +1,35 @@
+#pragma once
+// How highlights sit in the main menu: a top-level group per highlight type ("&Settings",
+// "&Calibration", "&Options", in that order and before "&Help"), and in it one entry per
+// title. Groups are found by their caption, entries by theirs, both compared exactly.
+
+#include "ui/core/MenuItem.h"
+
+#include <string>
+
+namespace setupctrls {
+
+enum class THighlightType;
+
+namespace highlightmenu {
+
+// "&Settings", "&Calibration" or "&Options".
+const char* GroupCaption(THighlightType type);
+// The stem of the group's component name: "Settings", "Calibration" or "Options".
+const char* GroupName(THighlightType type);
+
+// The first top-level entry captioned caption, or nullptr.
+ui::TMenuItem* FindGroup(const ui::TMainMenu& menu, const std::string& caption);
+// The first entry of group captioned caption, or nullptr.
+ui::TMenuItem* FindEntry(const ui::TMenuItem& group, const std::string& caption);
+// Where a new group of that type goes among the first count top-level entries: before the
+// first of the groups that follow it and "&Help", else at the end.
+int GroupInsertionIndex(const ui::TMainMenu& menu, THighlightType type, int count);
+
+// stem followed by the smallest number from 1 up that no component of owner is named yet
+// (compared without regard to case).
+std::string UniqueName(const ui::TComponent* owner, const std::string& stem);
+
+} // namespace highlightmenu
+
+} // namespace setupctrls

@@ -1,0 +1,254 @@
+// The highlight circle: its look, shaded once from the photograph beneath, its derived
+// texts, the panel link and how twins act together.
+
+#include "BoardStage.h"
+#include "SetupCtrls/BoardView/HighlightTexts.h"
+#include "SetupCtrls/Options/RadioPanel.h"
+#include "ui/testing/UiTest.h"
+
+#include <gtest/gtest.h>
+
+using namespace setupctrls;
+using namespace ui;
+namespace uit = ui::testing;
+
+namespace {
+
+// A pixel of a 32-bit image: red, green, blue and the fourth byte.
+struct Rgba {
+    int Red, Green, Blue, Fourth;
+    bool operator==(const Rgba&) const = default;
+};
+
+Rgba At(const TBitmap& image, int x, int y) {
+    const uint8_t* p = image.ScanLine(y) + 4 * x;
+    return {p[2], p[1], p[0], p[3]};
+}
+
+void PrintTo(const Rgba& c, std::ostream* os) {
+    *os << "(" << c.Red << ", " << c.Green << ", " << c.Blue << ", " << c.Fourth << ")";
+}
+
+} // namespace
+
+TEST(BoardHighlight, StartsYellowAndUnlitAt65By65) {
+    TBoardHighlight highlight(nullptr);
+    EXPECT_EQ(highlight.Width(), 65);
+    EXPECT_EQ(highlight.Height(), 65);
+    EXPECT_EQ(highlight.HighlightType(), THighlightType::htSettings);
+    EXPECT_EQ(highlight.RingColor(), 0x00FFFF);
+    EXPECT_EQ(highlight.NormalStrength(), 0.5f);
+    EXPECT_EQ(highlight.ActiveStrength(), 1.0f);
+    EXPECT_EQ(highlight.HoverStrength(), 0.75f);
+    EXPECT_TRUE(highlight.CreatePopup());
+    EXPECT_FALSE(highlight.Hovered() || highlight.PopupActive() || highlight.Pinned() ||
+                 highlight.Prepared());
+    EXPECT_EQ(highlight.Popup(), nullptr);
+    EXPECT_EQ(highlight.MainMenu(), nullptr);
+}
+
+TEST(BoardHighlight, TheTypeChoosesColourAndStrengths) {
+    struct Case {
+        const char* Name;
+        THighlightType Type;
+        TColor Ring;
+        float Normal, Active, Hover;
+    };
+    const Case cases[] = {{"options", THighlightType::htOptions, 0xFF0000, 0.25f, 1.0f, 0.5f},
+                          {"settings", THighlightType::htSettings, 0x00FFFF, 0.5f, 1.0f, 0.75f},
+                          {"calibration", THighlightType::htCalibration, 0x0000FF, 0.5f, 1.0f, 0.75f}};
+    TBoardHighlight highlight(nullptr);
+    for (const Case& c : cases) {
+        highlight.SetHighlightType(c.Type);
+        EXPECT_EQ(highlight.RingColor(), c.Ring) << c.Name;
+        EXPECT_EQ(highlight.NormalStrength(), c.Normal) << c.Name;
+        EXPECT_EQ(highlight.ActiveStrength(), c.Active) << c.Name;
+        EXPECT_EQ(highlight.HoverStrength(), c.Hover) << c.Name;
+    }
+}
+
+// The photograph is red 0, green 100, blue 0 everywhere; the circle is yellow. The expected
+// values come from an independent single-precision model of the shading.
+TEST(BoardHighlight, ShadesTheCircleAndTheEllipseFromThePhotographBeneath) {
+    struct Case {
+        const char* Name;
+        int X, Y;
+        Rgba Normal, Active, Hover;
+    };
+    const Rgba photo{0, 100, 0, 255};
+    const Case circle[] = {
+        {"centre: an 8 % wash", 32, 32, {20, 112, 0, 255}, {41, 125, 0, 255}, {31, 119, 0, 255}},
+        {"on the ring's centre line: white core in the active image only",
+         4,
+         32,
+         {128, 178, 0, 255},
+         {255, 255, 255, 0},
+         {191, 216, 0, 255}},
+        {"inside the white core's fade", 10, 12, {72, 144, 0, 255}, {255, 255, 34, 0}, {108, 166, 0, 255}},
+        {"outer ring", 2, 30, {62, 137, 0, 255}, {247, 250, 0, 255}, {92, 156, 0, 255}},
+        {"left edge's middle (fx = -1)", 0, 32, photo, photo, photo},
+        {"top left corner", 0, 0, photo, photo, photo},
+        {"bottom right corner", 64, 64, photo, photo, photo},
+    };
+    const Case ellipse[] = {
+        {"centre", 30, 18, {20, 112, 0, 255}, {41, 125, 0, 255}, {31, 119, 0, 255}},
+        {"first column inside, middle row", 1, 18, {34, 120, 0, 255}, {134, 182, 0, 255}, {50, 131, 0, 255}},
+        {"left edge's middle", 0, 18, photo, photo, photo},
+        {"second row, middle column", 30, 1, {55, 134, 0, 255}, {221, 234, 0, 255}, {83, 150, 0, 255}},
+        {"top edge's middle", 30, 0, photo, photo, photo},
+        {"outside, near the corner", 5, 8, photo, photo, photo},
+        {"bottom right corner", 60, 37, photo, photo, photo},
+    };
+    TBoardStage stage;
+    const auto* round = stage.Add("Round", "&Round", Bounds(10, 10, 65, 65));
+    const auto* oval = stage.Add("Oval", "&Oval", Bounds(100, 100, 61, 38));
+    stage.Show();
+    for (const auto& [highlight, cases] :
+         {std::pair{round, std::span<const Case>(circle)}, std::pair{oval, std::span<const Case>(ellipse)}}) {
+        for (const Case& c : cases) {
+            EXPECT_EQ(At(highlight->NormalImage(), c.X, c.Y), c.Normal)
+                << highlight->Name() << ": " << c.Name;
+            EXPECT_EQ(At(highlight->ActiveImage(), c.X, c.Y), c.Active)
+                << highlight->Name() << ": " << c.Name;
+            EXPECT_EQ(At(highlight->HoverImage(), c.X, c.Y), c.Hover) << highlight->Name() << ": " << c.Name;
+        }
+    }
+}
+
+TEST(BoardHighlight, ShowsTheImageThatHoveredAndActiveChoose) {
+    TBoardStage stage;
+    auto* highlight = stage.Add("Spot", "&Spot", Bounds(10, 10, 65, 65));
+    stage.Show();
+    const auto centre = [&] {
+        uit::ProcessEvents();
+        return uit::PixelAt(*uit::Grab(stage.Board), 10 + 32, 10 + 32);
+    };
+    const TColor normal = 0x007014, hover = 0x00771F, active = 0x007D29; // $00BBGGRR
+    EXPECT_EQ(centre(), normal);
+    highlight->Perform(CM_MOUSEENTER, 0, 0);
+    EXPECT_EQ(centre(), hover);
+    highlight->SetActive(true);
+    EXPECT_EQ(centre(), active);
+    highlight->Perform(CM_MOUSELEAVE, 0, 0);
+    EXPECT_EQ(centre(), hover) << "active without the pointer";
+    highlight->SetActive(false);
+    EXPECT_EQ(centre(), normal);
+}
+
+// What a user expects: a new type or size shows at the next paint.
+TEST(BoardHighlight, ShadesAnewAfterItsTypeOrSizeChanges) {
+    TBoardStage stage;
+    auto* highlight = stage.Add("Spot", "&Spot", Bounds(10, 10, 65, 65));
+    stage.Show();
+    highlight->SetHighlightType(THighlightType::htOptions);
+    ASSERT_TRUE(uit::WaitUntil([&] { return At(highlight->NormalImage(), 32, 32).Blue > 0; }));
+    EXPECT_EQ(At(highlight->NormalImage(), 32, 32), (Rgba{0, 96, 10, 255})) << "4 % blue";
+    highlight->SetBounds(10, 10, 41, 21);
+    ASSERT_TRUE(uit::WaitUntil([&] { return highlight->NormalImage().Width() == 41; }));
+    EXPECT_EQ(highlight->NormalImage().Height(), 21);
+    EXPECT_EQ(At(highlight->NormalImage(), 20, 10), (Rgba{0, 96, 10, 255}));
+}
+
+TEST(BoardHighlight, ANarrowOrLowHighlightDrawsThePhotographUnchanged) {
+    TBoardStage stage;
+    const auto* thin = stage.Add("Thin", "&Thin", Bounds(10, 10, 1, 40));
+    const auto* flat = stage.Add("Flat", "&Flat", Bounds(50, 10, 40, 1));
+    stage.Show();
+    EXPECT_EQ(At(thin->ActiveImage(), 0, 20), (Rgba{0, 100, 0, 255}));
+    EXPECT_EQ(At(flat->ActiveImage(), 20, 0), (Rgba{0, 100, 0, 255}));
+    EXPECT_EQ(uit::PixelAt(*uit::Grab(stage.Board), 10, 20), PhotoColor);
+}
+
+TEST(BoardHighlight, DerivesCaptionAndIdentifierFromTheTitle) {
+    struct Case {
+        const char* Title;
+        const char* Caption;
+        const char* Ident;
+    };
+    const Case cases[] = {
+        {"DAC &Range Selection", "DAC Range Selection", "DACRangeSelection"},
+        {"&Single Ended/Differential", "Single Ended/Differential", "SingleEndedDifferential"},
+        {"&A/D Range Selection", "A/D Range Selection", "ADRangeSelection"},
+        {"Fish && Chips", "Fish  Chips", "FishChips"},
+        {"123", "123", ""},
+        {"_a b", "_a b", "_ab"},
+        {"9lives", "9lives", "lives"},
+        {"Valid_1", "Valid_1", "Valid_1"},
+        {"", "", ""}};
+    for (const Case& c : cases) {
+        TBoardHighlight highlight(nullptr);
+        highlight.SetTitle(c.Title);
+        EXPECT_EQ(highlight.CaptionText(), c.Caption) << c.Title;
+        EXPECT_EQ(highlight.IdentText(), c.Ident) << c.Title;
+    }
+}
+
+TEST(BoardHighlight, APanelHeldByAnotherHighlightLinksOnlyToItsTwin) {
+    TBoardStage stage;
+    auto* panel = new TRadioPanel(stage.Form.get());
+    auto* other = new TRadioPanel(stage.Form.get());
+    auto* first = stage.Add("First", "&Mode", Bounds(0, 0, 20, 20));
+    auto* twin = stage.Add("Twin", "&Mode", Bounds(30, 0, 20, 20));
+    auto* stranger = stage.Add("Stranger", "&Range", Bounds(60, 0, 20, 20));
+    auto* otherType = stage.Add("OtherType", "&Mode", Bounds(90, 0, 20, 20), THighlightType::htOptions);
+    first->SetRadioPanel(panel);
+    twin->SetRadioPanel(panel);
+    EXPECT_EQ(twin->RadioPanel(), panel) << "twins may share a panel";
+    stranger->SetRadioPanel(other);
+    stranger->SetRadioPanel(panel);
+    EXPECT_EQ(stranger->RadioPanel(), other) << "the link stays as it was";
+    otherType->SetRadioPanel(panel);
+    EXPECT_EQ(otherType->RadioPanel(), nullptr) << "same title, other type: not a twin";
+    stranger->SetRadioPanel(nullptr);
+    EXPECT_EQ(stranger->RadioPanel(), nullptr);
+    delete panel;
+    EXPECT_EQ(first->RadioPanel(), nullptr) << "a destroyed panel is forgotten";
+    EXPECT_EQ(twin->RadioPanel(), nullptr);
+}
+
+TEST(BoardHighlight, TwinsLightTogetherAndLeavingUnlightsThemWithoutAPopup) {
+    TBoardStage stage;
+    auto* a = stage.Add("A", "&Mode", Bounds(0, 0, 20, 20));
+    auto* b = stage.Add("B", "&Mode", Bounds(30, 0, 20, 20));
+    auto* c = stage.Add("C", "&Range", Bounds(60, 0, 20, 20));
+    stage.Show();
+    a->Perform(CM_MOUSEENTER, 0, 0);
+    EXPECT_TRUE(a->Hovered() && b->Hovered());
+    EXPECT_FALSE(c->Hovered());
+    a->Perform(CM_MOUSEENTER, 0, 0);
+    EXPECT_TRUE(b->Hovered());
+    b->Perform(CM_MOUSELEAVE, 0, 0);
+    EXPECT_FALSE(a->Hovered() || b->Hovered());
+}
+
+// Bringing a twin to the front moves it to the end of the child list; the walk must still
+// visit every twin exactly once.
+TEST(BoardHighlight, ActivationBringsItAndEveryTwinToTheFrontOnce) {
+    TBoardStage stage;
+    auto* a = stage.Add("A", "&Mode", Bounds(0, 0, 20, 20));
+    auto* x = stage.Add("X", "&Other", Bounds(20, 0, 20, 20));
+    auto* b = stage.Add("B", "&Mode", Bounds(40, 0, 20, 20));
+    auto* c = stage.Add("C", "&Mode", Bounds(60, 0, 20, 20));
+    auto* y = stage.Add("Y", "&Other", Bounds(80, 0, 20, 20));
+    b->SetActive(true);
+    std::vector<TControl*> order;
+    for (int i = 0; i < stage.Board->ControlCount(); ++i)
+        order.push_back(stage.Board->Controls(i));
+    EXPECT_EQ(order, (std::vector<TControl*>{x, y, b, a, c}));
+    EXPECT_TRUE(a->PopupActive() && b->PopupActive() && c->PopupActive());
+    EXPECT_FALSE(x->PopupActive() || y->PopupActive());
+}
+
+TEST(BoardHighlight, HasNoTwinsOffABoard) {
+    TForm form(nullptr);
+    auto* a = new TBoardHighlight(&form);
+    auto* b = new TBoardHighlight(&form);
+    a->SetParent(&form);
+    b->SetParent(&form);
+    a->SetCreatePopup(false);
+    b->SetCreatePopup(false);
+    EXPECT_FALSE(a->IsTwin(b));
+    a->Perform(CM_MOUSEENTER, 0, 0);
+    EXPECT_TRUE(a->Hovered());
+    EXPECT_FALSE(b->Hovered());
+}
