@@ -17,6 +17,7 @@ TBoardStage::TBoardStage(const std::vector<std::string>& menuBar) : Form(std::ma
         item->SetCaption(caption);
         Menu->Items()->Add(item);
     }
+    Form->SetMenu(Menu);
     Board = new TBoardImage(Form.get());
     Board->SetParent(Form.get());
     Board->SetCenterOnForm(false);
