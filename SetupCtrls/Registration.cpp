@@ -5,6 +5,7 @@ namespace setupctrls {
 void RegisterSetupCtrls() {
     RegisterBoardView();
     RegisterOptionControls();
+    RegisterSetupFrame();
 }
 
 } // namespace setupctrls

@@ -7,6 +7,8 @@ namespace setupctrls {
 void RegisterBoardView();
 // The radio panel and the drawn jumpers.
 void RegisterOptionControls();
+// The setup frame: the setup supporter.
+void RegisterSetupFrame();
 // All of the above.
 void RegisterSetupCtrls();
 

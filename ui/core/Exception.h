@@ -33,6 +33,14 @@ class EInvalidOperation : public Exception {
 class EComponentError : public Exception {
     using Exception::Exception;
 };
+// The system cannot give what is asked for (a timer, say).
+class EOutOfResources : public Exception {
+    using Exception::Exception;
+};
+// An object that is not of the class an operation needs.
+class EInvalidCast : public Exception {
+    using Exception::Exception;
+};
 // An index outside a list.
 class EListError : public Exception {
     using Exception::Exception;

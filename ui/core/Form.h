@@ -105,11 +105,11 @@ protected:
     // OnCreate. Throws EReadError naming the file and line of any fault.
     void ReadForm(const std::string& resourceName);
     // Registers a method that the stored form may bind to an event by name.
-    template <class C, class... Args>
-    void RegisterHandler(const std::string& name, void (C::*method)(Args...)) {
+    template <class C, class R, class... Args>
+    void RegisterHandler(const std::string& name, R (C::*method)(Args...)) {
         C* self = static_cast<C*>(this);
         FHandlers[name] =
-            std::function<void(Args...)>([self, method](Args... args) { (self->*method)(args...); });
+            std::function<R(Args...)>([self, method](Args... args) { return (self->*method)(args...); });
     }
 
     void WndProc(TMessage& message) override;

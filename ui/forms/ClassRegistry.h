@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -81,9 +82,14 @@ template <class C> class TPublish {
 public:
     TPublish() : FInfo(TClassRegistry::Register(C::StaticClassName(), ParentName(), Factory())) {}
 
-    TPublish& Int(const std::string& name, void (C::*set)(int)) {
-        return Add(name, [set](C& o, const TFormValue& v, TReadContext& c) {
-            (o.*set)(static_cast<int>(reading::Integer(v, c)));
+    // A whole number of the setter's type; a value that the type cannot hold is an error.
+    template <class I> TPublish& Int(const std::string& name, void (C::*set)(I)) {
+        static_assert(std::is_integral_v<I> && !std::is_same_v<I, bool>);
+        return Add(name, [set, name](C& o, const TFormValue& v, TReadContext& c) {
+            const int64_t value = reading::Integer(v, c);
+            if (!std::in_range<I>(value))
+                c.Fail(v.Line, name + " cannot be " + std::to_string(value));
+            (o.*set)(static_cast<I>(value));
         });
     }
     TPublish& Bool(const std::string& name, void (C::*set)(bool)) {
@@ -142,6 +148,19 @@ public:
                     c.Fail(v.Line, "handler " + v.Text + " does not fit event " + name);
                 if (target)
                     target.Get()->*field = *handler;
+            });
+        });
+    }
+    // An event whose setter does more than store the handler.
+    template <class Ev> TPublish& Event(const std::string& name, void (C::*set)(Ev)) {
+        return Add(name, [set, name](C& o, const TFormValue& v, TReadContext& c) {
+            TGuard<C> target(&o);
+            c.Deferred.push_back([set, name, target, v, &c] {
+                const Ev* handler = std::any_cast<Ev>(&reading::Handler(v, c));
+                if (!handler)
+                    c.Fail(v.Line, "handler " + v.Text + " does not fit event " + name);
+                if (target)
+                    (target.Get()->*set)(*handler);
             });
         });
     }

@@ -1,0 +1,260 @@
+#include "SetupCtrls/Frame/SetupSupporter.h"
+
+#include "SetupCtrls/Frame/HelpForm.h"
+#include "SetupCtrls/Frame/PCIForm.h"
+#include "SetupCtrls/Frame/TechForm.h"
+#include "driverlink/DriverBinding.h"
+#include "ui/core/Application.h"
+#include "ui/core/Exception.h"
+#include "ui/core/Form.h"
+#include "ui/core/MenuItem.h"
+
+#include <algorithm>
+
+namespace setupctrls {
+
+using namespace ui;
+
+namespace {
+
+constexpr uintptr_t TimerNumber = 1;
+constexpr int TimerPeriodMs = 100;
+
+} // namespace
+
+TSetupSupporter::TSetupSupporter(TComponent* AOwner)
+    : TComponent(AOwner),
+      FTimerWindow(std::make_unique<TMessageWindow>([this](TMessage& message) { TimerWndProc(message); })) {}
+
+TSetupSupporter::~TSetupSupporter() {
+    FCalibrating = false;
+    FHelpPending = false;
+    FTimerWindow->KillTimer(TimerNumber);
+}
+
+void TSetupSupporter::SetOnBeginCalib(TNotifyEvent value) {
+    FOnBeginCalib = std::move(value);
+    UpdateTimer();
+}
+
+bool TSetupSupporter::TimerRunning() const {
+    return FTimerWindow->TimerRunning(TimerNumber);
+}
+
+template <class T> void TSetupSupporter::Keep(T*& field, T* value) {
+    field = value;
+    if (value)
+        FreeNotification(value);
+}
+
+void TSetupSupporter::Notification(TComponent* component, TOperation operation) {
+    TComponent::Notification(component, operation);
+    if (operation != TOperation::opRemove)
+        return;
+    if (component == FHeaderLabel)
+        FHeaderLabel = nullptr;
+    if (component == FHelpForm)
+        FHelpForm = nullptr;
+    if (component == FTechForm)
+        FTechForm = nullptr;
+    if (component == FPCIForm)
+        FPCIForm = nullptr;
+}
+
+// The frame ------------------------------------------------------------------------------
+
+void TSetupSupporter::AppIdle(TObject* Sender, bool&) {
+    if (auto* application = dynamic_cast<TApplication*>(Sender))
+        application->OnIdle = nullptr;
+    BuildFrame();
+}
+
+void TSetupSupporter::BuildFrame() {
+    TCustomForm* mainForm = Application->MainForm();
+    if (IsDesigning() || !mainForm)
+        return;
+    FActiveCardName = FUseCardNameB ? FCardNameB : FCardNameA;
+    const frametexts::TFrameSettings settings{FCompanyName, FActiveCardName, FCallHow,
+                                              FbSeries,     FMultiPort,      static_cast<bool>(OnGetCardString)};
+    BuildHeader(*mainForm);
+    Keep(FHelpForm, new THelpForm(mainForm, settings));
+    Keep(FTechForm, new TTechForm(mainForm, settings, [this](TObject* sender) { CloseButtonClick(sender); }));
+    const bool found = OnGetCardString ? BuildCardList(*mainForm, settings) : true;
+    if (!found && FPCIForm)
+        FPCIForm->PCIMemo->SetText("No Card Found");
+    FHeaderLabel->SetCaption(frametexts::Header(settings, found));
+    FHelpPending = true;
+    UpdateTimer();
+}
+
+void TSetupSupporter::BuildHeader(TCustomForm& mainForm) {
+    Keep(FHeaderLabel, new TLabel(&mainForm));
+    FHeaderLabel->SetName("HeaderLabel");
+    FHeaderLabel->SetParent(&mainForm);
+    FHeaderLabel->SetAlign(TAlign::alTop);
+    FHeaderLabel->SetAlignment(TAlignment::taCenter);
+    FHeaderLabel->Font()->SetName("Tahoma");
+    FHeaderLabel->Font()->SetSize(18);
+    FHeaderLabel->Font()->SetStyle({TFontStyle::fsBold});
+    FHeaderLabel->Font()->SetColor(clBlack);
+}
+
+// The card list: its File-menu entry and window, and the cards the driver counts, each as
+// the host describes it on a line of its own.
+bool TSetupSupporter::BuildCardList(TCustomForm& mainForm, const frametexts::TFrameSettings& settings) {
+    // The driver's card numbers are 8 bits wide; a count beyond is not to be believed.
+    constexpr int32_t MaxCards = 256;
+    AddCardListEntry(mainForm, settings);
+    Keep(FPCIForm, new TPCIForm(&mainForm, settings, [this](TObject* sender) { CloseButtonClick(sender); }));
+    FPCIForm->Show();
+    driverlink::LoadDriverLibrary();
+    const int32_t count = driverlink::GetNumCards ? std::min(driverlink::GetNumCards(), MaxCards) : 0;
+    if (count <= 0)
+        return false;
+    TStrings* lines = FPCIForm->PCIMemo->Lines();
+    lines->Clear();
+    for (int32_t card = 0; card < count; ++card)
+        if (const std::string text = OnGetCardString(this, card); !text.empty())
+            lines->Add(text);
+    return lines->Count() > 0;
+}
+
+// Above everything in the first top-level entry captioned "&File", if the main form has one.
+void TSetupSupporter::AddCardListEntry(TCustomForm& mainForm, const frametexts::TFrameSettings& settings) {
+    if (!mainForm.Menu())
+        return;
+    TMenuItem* bar = mainForm.Menu()->Items();
+    for (int i = 0; i < bar->Count(); ++i) {
+        TMenuItem* file = bar->Items(i);
+        if (file->Caption() != "&File")
+            continue;
+        auto* entry = new TMenuItem(file);
+        entry->SetName("DisplayPCI");
+        entry->SetCaption(frametexts::CardListEntryCaption(settings));
+        entry->OnClick = [this](TObject* sender) { ShowPCIForm(sender); };
+        file->Insert(0, entry);
+        return;
+    }
+}
+
+// The timer -----------------------------------------------------------------------------
+
+void TSetupSupporter::UpdateTimer() {
+    FTimerWindow->KillTimer(TimerNumber);
+    if ((FHelpPending || FCalibrating) && !FTimerWindow->SetTimer(TimerNumber, TimerPeriodMs))
+        throw EOutOfResources("Not enough timers available");
+}
+
+// The timer's number is not looked at: the window carries one timer only.
+void TSetupSupporter::TimerWndProc(TMessage& message) {
+    if (message.Msg != WM_TIMER)
+        return;
+    try {
+        TimerTick();
+    } catch (const std::exception& e) {
+        Application->HandleException(e);
+    }
+}
+
+void TSetupSupporter::TimerTick() {
+    if (!FHelpPending) {
+        CalibrationPass();
+        return;
+    }
+    if (FHelpForm)
+        FHelpForm->Show();
+    FHelpPending = false;
+    UpdateTimer();
+}
+
+void TSetupSupporter::SetCalibrating(bool value) {
+    if (!StoreChanged(FCalibrating, value))
+        return;
+    UpdateTimer();
+}
+
+// Calibration ---------------------------------------------------------------------------
+
+void TSetupSupporter::AddCalibControls(const TCalibControlSet& set) {
+    FCalibControls.push_back({TGuard<TComboBox>(set.ChannelBox), TGuard<TButton>(set.CalibButton),
+                              TGuard<TControl>(set.HideControl)});
+}
+
+// The run stops before each box opens, so no pass starts while one is up.
+void TSetupSupporter::CalibrationPass() {
+    TGuard<TSetupSupporter> self(this);
+    if (FOnBeginCalib)
+        FOnBeginCalib(this);
+    if (!self)
+        return;
+    if (!OnGetCalibString) {
+        SetCalibrating(false);
+        Application->MessageBox("Error: calibration begun, but OnGetCalibString isn't assigned.",
+                                "OnGetCalibString Not Assigned",
+                                MB_OK | MB_ICONWARNING | MB_TOPMOST | MB_SETFOREGROUND);
+        if (self)
+            ResetButtons();
+        return;
+    }
+    for (const auto& set : FCalibControls)
+        if (set.HideControl)
+            set.HideControl->Hide();
+    bool itsAllBad = true;
+    for (int channel = 0; channel < FChannels && self; ++channel) {
+        const std::string text = OnGetCalibString(this, static_cast<uint8_t>(channel), itsAllBad);
+        if (self)
+            ShowChannelResult(static_cast<uint8_t>(channel), text);
+    }
+    if (self && itsAllBad)
+        AskAfterTotalFailure();
+}
+
+void TSetupSupporter::AskAfterTotalFailure() {
+    SetCalibrating(false);
+    TGuard<TSetupSupporter> self(this);
+    const int answer = Application->MessageBox(
+        "Total A/D failure. The card may not be installed, or it may be installed at a different base address.",
+        "Total A/D failure", MB_RETRYCANCEL | MB_DEFBUTTON2 | MB_ICONWARNING | MB_TOPMOST | MB_SETFOREGROUND);
+    if (!self)
+        return;
+    if (answer == IDRETRY)
+        SetCalibrating(true);
+    else
+        ResetButtons();
+}
+
+void TSetupSupporter::ShowChannelResult(uint8_t channel, const std::string& text) {
+    const std::string line = "Channel " + std::to_string(channel) + "\t" + text;
+    for (const auto& set : FCalibControls)
+        if (set.ChannelBox)
+            set.ChannelBox->Items()->Put(channel, line);
+}
+
+void TSetupSupporter::ResetButtons() {
+    if (FChangeButtons) {
+        for (const auto& set : FCalibControls) {
+            if (!set.CalibButton)
+                continue;
+            set.CalibButton->OnClick = OnStartButtonClick;
+            set.CalibButton->SetCaption("Start");
+        }
+    }
+    SetCalibrating(false);
+}
+
+// Windows -------------------------------------------------------------------------------
+
+void TSetupSupporter::CloseButtonClick(TObject* Sender) {
+    auto* control = dynamic_cast<TControl*>(Sender);
+    if (!control)
+        throw EInvalidCast("Invalid class typecast");
+    if (TCustomForm* window = GetParentForm(control))
+        window->Hide();
+}
+
+void TSetupSupporter::ShowPCIForm(TObject*) {
+    if (FPCIForm)
+        FPCIForm->Show();
+}
+
+} // namespace setupctrls
