@@ -1,5 +1,7 @@
 #include "SetupCtrls/Frame/FrameTexts.h"
 
+#include "ui/richtext/RtfEscape.h"
+
 namespace setupctrls::frametexts {
 
 namespace {
@@ -18,12 +20,16 @@ std::string Header(const TFrameSettings& s, bool cardFound) {
     return "No " + s.CardName + Series(s, " Series Card") + " Found";
 }
 
+// The names go into the document escaped, so that a brace or a backslash in them is not read
+// as rich text and letters beyond ASCII show whatever the document's code page.
 std::string HelpDocument(const TFrameSettings& s) {
+    const std::string company = ui::EscapeRichText(s.CompanyName);
+    const std::string card = ui::EscapeRichText(s.CardName);
     std::string rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 "
                       "Verdana;}}{\\colortbl\\red64\\green64\\blue64;\\red255\\green255\\blue64;"
                       "\\red64\\green64\\blue255;\\red255\\green64\\blue64;}\\viewkind4\\uc1\\pard\\f0\\fs32\\cf0";
     rtf += CRLF;
-    rtf += "{\\b " + s.CompanyName + " " + s.CardName + Series(s, " Series") + " Settings Program}\\par\\par\\fs24";
+    rtf += "{\\b " + company + " " + card + Series(s, " Series") + " Settings Program}\\par\\par\\fs24";
     rtf += CRLF;
     rtf += "This program will help you configure the option jumpers and settings associated with this product. "
            "You should have the product in-hand when first using this program.\\par\\par";
@@ -51,7 +57,7 @@ std::string HelpDocument(const TFrameSettings& s) {
         rtf += CRLF;
     }
     if (s.ListsCards) {
-        rtf += "To see a list of " + s.CardName + " cards installed, click \"Display " + s.CardName +
+        rtf += "To see a list of " + card + " cards installed, click \"Display " + card +
                " Cards Installed\" under the File menu.\\par\\par";
         rtf += CRLF;
     }
