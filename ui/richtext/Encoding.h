@@ -1,6 +1,6 @@
 #pragma once
-// The character encodings that rich text meets: the 8-bit code page of the document, and
-// UTF-8, in which the layer keeps all text.
+// The characters that rich text meets: bytes in the 8-bit code page of the document, Unicode
+// code units, and UTF-8, in which the layer keeps all text.
 
 #include <string>
 
