@@ -1,8 +1,15 @@
 #include "HelpDocument.h"
 
+#include "ui/richtext/RtfEscape.h"
+
 namespace ui::testing {
 
-std::string ComposeHelpDocument(const THelpSettings& s) {
+std::string ComposeHelpDocument(const THelpSettings& settings) {
+    // The values go in escaped, so that a name with braces, backslashes or letters beyond
+    // ASCII shows as it is.
+    THelpSettings s = settings;
+    s.CompanyName = EscapeRichText(settings.CompanyName);
+    s.ActiveCardName = EscapeRichText(settings.ActiveCardName);
     const std::string crlf = "\r\n";
     std::string rtf =
         "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Verdana;}}"

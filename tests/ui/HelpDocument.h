@@ -1,6 +1,7 @@
 #pragma once
 // The how-to-use document of the setup frame, composed from its fixed pieces and the frame's
-// settings as the frame composes it: a real document for the rich-text tests.
+// settings as the frame composes it (with the values escaped): a real document for the
+// rich-text tests.
 
 #include <string>
 

@@ -129,7 +129,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HelpCase{"OnePortWithoutCardList", {}}, HelpCase{"SeveralPorts", {.MultiPort = true}},
                       HelpCase{"CardListAssigned", {.CardStringAssigned = true}},
                       HelpCase{"SeveralPortsAndCardList", {.MultiPort = true, .CardStringAssigned = true}},
-                      HelpCase{"Series", {.bSeries = true}}),
+                      HelpCase{"Series", {.bSeries = true}},
+                      HelpCase{"NamesWithBracesBackslashesAndLettersBeyondAscii",
+                               {.CompanyName = "Qu\u00F6rel {Labs} \\ Co",
+                                .ActiveCardName = "MX-4820\u2122",
+                                .MultiPort = true,
+                                .CardStringAssigned = true}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

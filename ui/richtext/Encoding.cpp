@@ -39,6 +39,28 @@ bool IsShown(char32_t cp) {
     return cp == U'\t' || cp == U'\n' || (!control && !noncharacter && cp != 0xFFFC);
 }
 
+char32_t NextUtf8(std::string_view text, size_t& pos) {
+    const auto lead = static_cast<unsigned char>(text[pos++]);
+    if (lead < 0x80)
+        return lead;
+    // The length that the lead byte announces, and the least character of that length.
+    const int length = lead >= 0xF8 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    const char32_t least = length == 4 ? 0x10000 : length == 3 ? 0x800 : 0x80;
+    if (length == 0 || pos + length - 1 > text.size())
+        return ReplacementCharacter;
+    char32_t cp = lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[pos + i - 1]);
+        if ((next & 0xC0) != 0x80)
+            return ReplacementCharacter;
+        cp = (cp << 6) | (next & 0x3F);
+    }
+    if (cp < least || cp > 0x10FFFF || IsHighSurrogate(cp) || IsLowSurrogate(cp))
+        return ReplacementCharacter;
+    pos += length - 1;
+    return cp;
+}
+
 void AppendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);

@@ -3,6 +3,7 @@
 // code units, and UTF-8, in which the layer keeps all text.
 
 #include <string>
+#include <string_view>
 
 namespace ui {
 
@@ -21,6 +22,10 @@ char32_t CombineSurrogates(char32_t high, char32_t low);
 // characters, no noncharacters (Qt's documents use some as marks of their own) and no
 // stand-in for an embedded object (there is no object).
 bool IsShown(char32_t cp);
+
+// The character of the UTF-8 text that starts at pos, moving pos past it. A malformed
+// sequence gives the replacement character and moves on by one byte.
+char32_t NextUtf8(std::string_view text, size_t& pos);
 
 // Appends cp as UTF-8; cp is a Unicode scalar value (no surrogate, at most U+10FFFF).
 void AppendUtf8(std::string& out, char32_t cp);
