@@ -36,12 +36,13 @@ void AppendEscaped(std::string& into, char c) {
 } // namespace
 
 std::string Quoted(std::string_view text) {
-    std::string quoted = "\"";
-    for (const char c : text.substr(0, MaxQuoted)) {
-        AppendEscaped(quoted, c);
+    std::string shown;
+    std::size_t used = 0;
+    for (; used < text.size() && shown.size() < MaxQuoted; ++used) {
+        AppendEscaped(shown, text[used]);
     }
-    quoted += '"';
-    if (text.size() > MaxQuoted) {
+    std::string quoted = '"' + shown + '"';
+    if (used < text.size()) {
         quoted += "... (" + std::to_string(text.size()) + " bytes)";
     }
     return quoted;

@@ -23,10 +23,10 @@ ChildProcess RunProbe(const std::optional<std::string>& cards) {
 // One line, short enough to read, that prints as it stands: no control character but its end.
 void ExpectOneReadableLine(const std::string& errors) {
     EXPECT_TRUE(errors.ends_with("\n")) << errors;
-    EXPECT_LT(errors.size(), 400u) << errors.substr(0, 400);
+    EXPECT_LT(errors.size(), 300u) << errors.substr(0, 300);
     const std::string line = errors.substr(0, errors.size() - 1);
     EXPECT_TRUE(std::ranges::none_of(line, [](unsigned char c) { return c < 0x20 || c == 0x7F; }))
-        << errors.substr(0, 400);
+        << errors.substr(0, 300);
 }
 
 std::string Repeated(const std::string& text, int times, const std::string& separator) {
@@ -79,6 +79,7 @@ TEST(HwLinkEnvironment, MalformedCardListIsReportedInOneLineAndServesNoCard) {
         {"more cards than are simulated", Repeated("1", 33, ","), "33 cards"},
         {"line break and terminal escape in an item", "7E21,\x1b[2J\nx", "item 2 \"\\x1B[2J\\nx\""},
         {"quotes and backslashes in an item", "a\"b\\c", "item 1 \"a\\\"b\\\\c\""},
+        {"long item of bytes that do not print", std::string(200, '\xFF'), "\\xFF\"... (200 bytes)"},
         {"item of 120 KB", std::string(120000, 'A'),
          "item 1 \"" + std::string(80, 'A') + "\"... (120000 bytes)"},
     };
