@@ -4,6 +4,7 @@
 
 #include "driverlink/HwLink.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <fuzzer/FuzzedDataProvider.h>
@@ -15,6 +16,13 @@ using namespace hwlink;
 
 constexpr int32_t RegisterSpace = 256;
 constexpr int32_t IoBase = 0xC000;
+// A result that no export may give.
+constexpr int32_t Wrong = INT32_MIN;
+
+int32_t CardCount() {
+    static const int32_t count = GetNumCards();
+    return count;
+}
 
 // What a call addresses, which decides the result that an address outside the cards must get.
 enum class Target { Nothing, Card, Register, Port };
@@ -62,9 +70,10 @@ Export OnCard(std::function<int32_t(const Call&)> invoke) {
 
 const std::vector<Export>& Exports() {
     static const std::vector<Export> exports = {
+        // The count stays what it was when the library was loaded.
         {Target::Nothing, 0,
          [](const Call&) {
-             return GetNumCards() < 0 ? NoSuchCard : Success;
+             return GetNumCards() == CardCount() ? Success : Wrong;
          }},
         OnCard([](const Call& c) {
             uint32_t id = 0;
@@ -139,8 +148,15 @@ int32_t AddressResult(const Export& e, const Call& c, int32_t cards) {
 
 } // namespace
 
+// Every export is called: one added to the library needs its entry above.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    if (Exports().size() != ExportNames.size())
+        std::abort();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const int32_t cards = GetNumCards();
+    const int32_t cards = CardCount();
     FuzzedDataProvider input(data, size);
     while (input.remaining_bytes() > 0) {
         const Export& e = Exports()[input.ConsumeIntegralInRange<size_t>(0, Exports().size() - 1)];
