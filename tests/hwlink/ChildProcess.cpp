@@ -1,9 +1,12 @@
 #include "ChildProcess.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
+#include <limits>
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <stdexcept>
 #include <string_view>
@@ -27,10 +30,19 @@ std::vector<std::string> ChildEnvironment(const std::vector<std::string>& variab
 }
 
 // Reads both pipes to their ends together, so that neither child stream can fill up and stall it.
-void Drain(std::array<int, 2> fds, std::array<std::string*, 2> into) {
-    std::array<pollfd, 2> polls{pollfd{fds[0], POLLIN, 0}, pollfd{fds[1], POLLIN, 0}};
+// Returns false, with the pipes still open, when they have not ended by the deadline.
+bool Drain(std::array<pollfd, 2>& polls, std::array<std::string*, 2> into,
+           std::chrono::steady_clock::time_point deadline) {
     while (polls[0].fd >= 0 || polls[1].fd >= 0) {
-        if (::poll(polls.data(), polls.size(), -1) < 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        const int ready =
+            ::poll(polls.data(), polls.size(),
+                   static_cast<int>(std::clamp<int64_t>(left.count(), 0, std::numeric_limits<int>::max())));
+        if (ready == 0) {
+            return false;
+        }
+        if (ready < 0) {
             if (errno == EINTR) {
                 continue;
             }
@@ -50,6 +62,7 @@ void Drain(std::array<int, 2> fds, std::array<std::string*, 2> into) {
             }
         }
     }
+    return true;
 }
 
 } // namespace
@@ -85,7 +98,14 @@ ChildProcess ChildProcess::Run(const std::string& program, const std::vector<std
         ::close(errors[0]);
         throw std::runtime_error("cannot start " + program);
     }
-    Drain({output[0], errors[0]}, {&child.Output, &child.Errors});
+    std::array<pollfd, 2> polls{pollfd{output[0], POLLIN, 0}, pollfd{errors[0], POLLIN, 0}};
+    const std::array<std::string*, 2> into{&child.Output, &child.Errors};
+    if (!Drain(polls, into, std::chrono::steady_clock::now() + TimeLimit)) {
+        // A program that hangs must fail its test, not hold up the whole run.
+        child.TimedOut = true;
+        ::kill(pid, SIGKILL);
+        Drain(polls, into, std::chrono::steady_clock::time_point::max());
+    }
     int status = 0;
     ::waitpid(pid, &status, 0);
     child.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

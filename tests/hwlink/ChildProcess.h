@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,9 @@ struct ChildProcess {
     int ExitCode = -1; // -1 when a signal ended the program
     std::string Output;
     std::string Errors;
+    bool TimedOut = false; // it did not end within TimeLimit and was killed
+
+    static constexpr std::chrono::seconds TimeLimit{20};
 
     // Runs program with the test's environment, less the stand-in's variables, plus variables
     // ("NAME=value"), so that each case sets exactly what it means to.

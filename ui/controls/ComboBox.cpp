@@ -2,6 +2,7 @@
 
 #include "ui/controls/ComboBoxStrings.h"
 #include "ui/core/Exception.h"
+#include "ui/qt/PasteGuard.h"
 #include "ui/qt/QtConvert.h"
 #include "ui/qt/Surface.h"
 
@@ -31,6 +32,8 @@ QComboBox* TComboBox::ComboWidget() const {
 QWidget* TComboBox::CreateWidget(QWidget* parentWidget) {
     auto* combo = new qt::Host<QComboBox>(this, parentWidget);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    // Keys reach the edit field through the box, the mouse reaches it directly (below).
+    qt::GuardPaste(combo);
     QObject::connect(combo, &QComboBox::activated, [this] { qt::Guarded([this] { Change(); }); });
     // Text stays in step whoever changes it; only the signals above and below are the user's.
     QObject::connect(combo, &QComboBox::currentTextChanged, [this](const QString& text) {
@@ -65,6 +68,7 @@ void TComboBox::ApplyStyle() {
         return;
     // Typing shows exactly what was typed; the entry that matches it is selected as it is typed.
     combo->setCompleter(nullptr);
+    qt::GuardPaste(combo->lineEdit());
     QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, [this](const QString& text) {
         qt::Guarded([&] {
             FollowEditedText(text);

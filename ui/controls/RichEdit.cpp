@@ -1,5 +1,6 @@
 #include "ui/controls/RichEdit.h"
 
+#include "ui/qt/PasteGuard.h"
 #include "ui/qt/QtConvert.h"
 #include "ui/qt/RichTextDocument.h"
 #include "ui/qt/ScrollBars.h"
@@ -29,10 +30,10 @@ void TRichEdit::LoadRichText(const std::string& rtf) {
     ShowDocument();
 }
 
-// The one place where the box's window is made: the layer's guard against pastes and drops
-// that carry no data goes around QTextEdit here. Being read-only, the box takes neither.
+// Read-only, the box takes no paste or drop; the guard keeps it so should that change.
 QWidget* TRichEdit::CreateWidget(QWidget* parentWidget) {
     auto* edit = new qt::Host<QTextEdit>(this, parentWidget);
+    qt::GuardPaste(edit);
     edit->setReadOnly(true);
     edit->setUndoRedoEnabled(false);
     // Tab moves the focus on, as in a form's other controls.
