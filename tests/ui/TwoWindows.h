@@ -38,6 +38,12 @@ protected:
         ui::testing::ProcessEvents();
     }
 
+    // Brings the form to the front, so that the focus can move within it.
+    static void Activate(ui::TCustomForm* form) {
+        form->BringToFront();
+        ASSERT_TRUE(ui::testing::WaitUntil([&] { return form->Active(); }));
+    }
+
     std::unique_ptr<ui::TForm> MainForm = std::make_unique<ui::TForm>(nullptr);
     std::unique_ptr<ui::TForm> Popup = std::make_unique<ui::TForm>(nullptr);
     ui::TPanel* Holder = nullptr; // hidden on the main form until MoveHolderToPopup
