@@ -22,7 +22,14 @@ extern bool DriverAvailable;
 // could lie in wait). When it cannot be loaded, nothing changes. When it is, every export is
 // looked up in the order of the list, each entry point takes what was found (null for a name
 // that is missing) and DriverAvailable tells whether all were found. Shows no message either
-// way. The library, once loaded, stays until the process ends.
+// way. The library, once loaded, stays until the process ends. Called on the user-interface
+// thread only; nothing is locked.
+//
+//   state                          LoadDriverLibrary finds               next state
+//   unbound (DriverAvailable off)  no loadable library                   unbound, nothing changed
+//   unbound                        the library, lacking some names       unbound, the names found bound
+//   unbound                        the library with every name           bound (DriverAvailable on)
+//   bound                          (looks for nothing)                   bound, for the process's life
 void LoadDriverLibrary();
 
 } // namespace driverlink

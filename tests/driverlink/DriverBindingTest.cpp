@@ -12,14 +12,23 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Under AddressSanitizer dlopen is called from the sanitizer's own library, and the loader then
+// searches that library's run path instead of the program's; there the program's run path
+// cannot be shown to work.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool ProgramsRunPathReachesTheLoader = false;
+#else
+constexpr bool ProgramsRunPathReachesTheLoader = true;
+#endif
 
 enum class TLibrary { None, Complete, WithoutWDGPet, WithoutGetNumCards, NotALibrary, Decoy, StandIn };
 
@@ -107,6 +116,8 @@ class BindingTest : public ::testing::TestWithParam<TBindingCase> {};
 
 TEST_P(BindingTest, BindsWhatTheLoaderFindsAndShowsNoMessage) {
     const TBindingCase& c = GetParam();
+    if (c.InRunPath != TLibrary::None && !ProgramsRunPathReachesTheLoader)
+        GTEST_SKIP() << "dlopen does not search the program's run path under AddressSanitizer";
     const TInstallation installation;
     installation.Put(c.InRunPath, "lib");
     installation.Put(c.InLibraryPath, "path");
@@ -128,16 +139,16 @@ INSTANTIATE_TEST_SUITE_P(
         TBindingCase{"CompleteInTheProgramsRunPath", Complete, None, None, Report(true, {}, "3")},
         TBindingCase{"StandInInTheProgramsRunPath", StandIn, None, None, Report(true, {}, "2")},
         TBindingCase{"CompleteInLdLibraryPath", None, Complete, None, Report(true, {}, "3")},
-        TBindingCase{"MissingNameLeavesTheOthersBound", WithoutWDGPet, None, None,
+        TBindingCase{"MissingNameLeavesTheOthersBound", None, WithoutWDGPet, None,
                      Report(false, {"WDGPet"}, "3")},
-        TBindingCase{"MissingGetNumCards", WithoutGetNumCards, None, None,
+        TBindingCase{"MissingGetNumCards", None, WithoutGetNumCards, None,
                      Report(false, {"GetNumCards"}, "none")},
-        TBindingCase{"NotALibrary", NotALibrary, None, None, Report(false, AllExports, "none")},
+        TBindingCase{"NotALibrary", None, NotALibrary, None, Report(false, AllExports, "none")},
         TBindingCase{"NoLibrary", None, None, None, Report(false, AllExports, "none")},
         // The original platform's loader also searched the current folder; here a library left
         // there is never loaded, whether or not the real one is found elsewhere.
         TBindingCase{"DecoyInTheCurrentFolderAlone", None, None, Decoy, Report(false, AllExports, "none")},
-        TBindingCase{"DecoyInTheCurrentFolderBesideTheRealOne", Complete, None, Decoy,
+        TBindingCase{"DecoyInTheCurrentFolderBesideTheRealOne", None, Complete, Decoy,
                      Report(true, {}, "3")}),
     RowName);
 
@@ -147,22 +158,36 @@ struct TCallTrace {
     std::vector<std::string> Lookups; // exports looked up in it, in order
 };
 
+bool Contains(const std::string& line, const char* text) {
+    return line.find(text) != std::string::npos;
+}
+
+// The export that a trace line "symbol=NAME;  lookup in file=.../libhwlink.so [0]" looks up
+// in the driver library, or "" for any other line.
+std::string ExportLookedUp(const std::string& line) {
+    const size_t start = line.find("symbol=");
+    if (start == std::string::npos || !Contains(line, "lookup in file=") || !Contains(line, "libhwlink.so "))
+        return "";
+    const size_t name = start + std::string_view("symbol=").size();
+    const std::string symbol = line.substr(name, line.find(';', name) - name);
+    return std::ranges::count(AllExports, symbol) ? symbol : "";
+}
+
 // Splits the loader's trace (LD_DEBUG=files,symbols) at the probe's "probe: call N" lines.
 std::vector<TCallTrace> TraceByCall(const std::string& errors) {
-    static const std::regex lookup(R"(symbol=(\w+);\s+lookup in file=\S*libhwlink\.so )");
     std::vector<TCallTrace> calls;
     std::istringstream lines(errors);
     for (std::string line; std::getline(lines, line);) {
-        std::smatch match;
-        if (line.starts_with("probe: call "))
+        if (line.starts_with("probe: call ")) {
             calls.emplace_back();
-        else if (calls.empty())
             continue;
-        else if (line.find("opening file=") != std::string::npos &&
-                 line.find("libhwlink.so") != std::string::npos)
+        }
+        if (calls.empty())
+            continue;
+        if (Contains(line, "opening file=") && Contains(line, "libhwlink.so"))
             ++calls.back().Opens;
-        else if (std::regex_search(line, match, lookup) && std::ranges::count(AllExports, match[1].str()))
-            calls.back().Lookups.push_back(match[1]);
+        else if (const std::string name = ExportLookedUp(line); !name.empty())
+            calls.back().Lookups.push_back(name);
     }
     return calls;
 }
@@ -176,7 +201,7 @@ class RepeatedBindingTest : public ::testing::TestWithParam<TRepeatCase> {};
 
 TEST_P(RepeatedBindingTest, FirstCallLooksUpEveryNameInListOrderAndASecondOnlyWhileIncomplete) {
     const TInstallation installation;
-    installation.Put(GetParam().Library, "lib");
+    installation.Put(GetParam().Library, "path");
 
     const std::vector<TCallTrace> calls =
         TraceByCall(installation.RunProbe({"LD_DEBUG=files,symbols"}).Errors);
