@@ -140,9 +140,8 @@ void TRadioGroup::ShowSelection() {
 }
 
 void TRadioGroup::ButtonClicked(int index) {
-    if (index == FItemIndex)
+    if (!StoreChanged(FItemIndex, index))
         return;
-    FItemIndex = index;
     ShowSelection();
     Click();
 }

@@ -14,6 +14,8 @@ struct ChildProcess {
     static constexpr std::chrono::seconds TimeLimit{20};
 
     // Runs program with the test's environment, less the stand-in's variables, plus variables
-    // ("NAME=value"), so that each case sets exactly what it means to.
-    static ChildProcess Run(const std::string& program, const std::vector<std::string>& variables);
+    // ("NAME=value", each in place of an inherited one of that name), so that each case sets
+    // exactly what it means to; in folder, or in the test's own when that is empty.
+    static ChildProcess Run(const std::string& program, const std::vector<std::string>& variables,
+                            const std::string& folder = {});
 };

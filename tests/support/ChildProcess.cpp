@@ -17,11 +17,20 @@ extern char** environ;
 
 namespace {
 
+std::string_view NameOf(std::string_view variable) {
+    return variable.substr(0, variable.find('='));
+}
+
+bool SetBy(const std::vector<std::string>& variables, std::string_view inherited) {
+    return std::any_of(variables.begin(), variables.end(),
+                       [&](const std::string& v) { return NameOf(v) == NameOf(inherited); });
+}
+
 std::vector<std::string> ChildEnvironment(const std::vector<std::string>& variables) {
     std::vector<std::string> environment;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string_view text = *entry;
-        if (!text.starts_with("HWLINK_SIM_")) {
+        if (!text.starts_with("HWLINK_SIM_") && !SetBy(variables, text)) {
             environment.emplace_back(text);
         }
     }
@@ -67,7 +76,8 @@ bool Drain(std::array<pollfd, 2>& polls, std::array<std::string*, 2> into,
 
 } // namespace
 
-ChildProcess ChildProcess::Run(const std::string& program, const std::vector<std::string>& variables) {
+ChildProcess ChildProcess::Run(const std::string& program, const std::vector<std::string>& variables,
+                               const std::string& folder) {
     std::array<int, 2> output{};
     std::array<int, 2> errors{};
     if (::pipe2(output.data(), O_CLOEXEC) != 0 || ::pipe2(errors.data(), O_CLOEXEC) != 0) {
@@ -77,6 +87,9 @@ ChildProcess ChildProcess::Run(const std::string& program, const std::vector<std
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, errors[1], STDERR_FILENO);
+    if (!folder.empty()) {
+        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    }
 
     std::vector<std::string> environment = ChildEnvironment(variables);
     std::vector<char*> envp;
