@@ -1,7 +1,6 @@
 #include "DAC/Main.h"
 
 #include "driverlink/HwLink.h"
-#include "ui/forms/ClassRegistry.h"
 #include "ui/util/NumberFormat.h"
 #include "ui/util/Strings.h"
 
@@ -34,11 +33,6 @@ const char* const UsageNote =
     "This program assumes both DACs are configured for 0-10V output range. Check the source code and "
     "manual for information on how to detect the jumper settings programmatically.";
 
-void RegisterMainForm() {
-    static const bool registered = (ui::TPublish<TMainForm>(), true);
-    (void)registered;
-}
-
 bool CardFound() {
     return !CardNumbers.empty();
 }
@@ -46,7 +40,6 @@ bool CardFound() {
 } // namespace
 
 TMainForm::TMainForm(ui::TComponent* AOwner) : ui::TForm(AOwner) {
-    RegisterMainForm();
     RegisterHandler("FormCreate", &TMainForm::FormCreate);
     RegisterHandler("FormActivate", &TMainForm::FormActivate);
     RegisterHandler("InitializeClick", &TMainForm::InitializeClick);

@@ -71,6 +71,8 @@ public:
     int32_t ConvertForOutput(uint16_t value);
 
 protected:
+    // Looks each named component up once, before OnCreate fires; a stored form that lacks one
+    // fails here, by name.
     void Loaded() override;
 
 private:

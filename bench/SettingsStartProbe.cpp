@@ -9,7 +9,6 @@
 int main(int argc, char** argv) {
     using ui::Application;
     Application->Initialize(argc, argv);
-    settings::RegisterFormClasses();
     settings::TMainForm* MainForm = nullptr;
     Application->CreateForm(MainForm);
     Application->OnIdle = [MainForm](ui::TObject*, bool&) {

@@ -1,21 +1,50 @@
 #include "CallTrace.h"
 
+#include "Quoted.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace hwlink {
+
+namespace {
+
+// Opens path for appending, creating it when missing, or returns -1 with the reason in problem.
+// Opening never blocks, so that a FIFO without a reader cannot hold the program up while it
+// loads the library, and only a regular file is taken: writing to a FIFO or a device could
+// block a call, or end the program when the reader goes.
+int OpenRegularFile(const std::string& path, std::string& problem) {
+    const char* const notRegular = "not a regular file";
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (file < 0) {
+        // A FIFO without a reader refuses a non-blocking open with ENXIO.
+        problem = errno == ENXIO ? notRegular : std::strerror(errno);
+        return -1;
+    }
+    struct stat status {};
+    if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(file);
+        problem = notRegular;
+        return -1;
+    }
+    return file;
+}
+
+} // namespace
 
 CallTrace::CallTrace(const std::string& path) {
     if (path.empty()) {
         return;
     }
-    FFile = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    std::string problem;
+    FFile = OpenRegularFile(path, problem);
     if (FFile < 0) {
-        const std::string message = "hwlink: HWLINK_SIM_TRACE: cannot open \"" + path + "\" (" +
-                                    std::strerror(errno) + "); calls are not traced\n";
+        const std::string message = "hwlink: HWLINK_SIM_TRACE: cannot trace to " + Quoted(path) + " (" +
+                                    problem + "); calls are not traced\n";
         std::fputs(message.c_str(), stderr);
     }
 }

@@ -12,8 +12,9 @@ namespace hwlink {
 // another process can follow the file while calls are made.
 class CallTrace {
 public:
-    // Opens path for appending, creating it when missing. An empty path traces nothing; a path that
-    // cannot be opened is reported in one line on standard error and traces nothing either.
+    // Opens path for appending, creating it when missing, without ever blocking. An empty path traces
+    // nothing; a path that cannot be opened, or is not a regular file (a FIFO, a device), is reported in
+    // one line on standard error and traces nothing either.
     explicit CallTrace(const std::string& path);
     ~CallTrace();
     CallTrace(const CallTrace&) = delete;

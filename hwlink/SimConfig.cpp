@@ -1,5 +1,7 @@
 #include "SimConfig.h"
 
+#include "Quoted.h"
+
 #include "driverlink/HwLink.h"
 
 #include <charconv>
@@ -34,25 +36,29 @@ std::optional<uint32_t> ParseDeviceId(std::string_view item) {
 } // namespace
 
 SimConfig SimConfig::FromEnvironment() {
-    SimConfig config;
-    config.FDeviceIds = ReadCardList(std::getenv("HWLINK_SIM_CARDS"));
-    if (const char* trace = std::getenv("HWLINK_SIM_TRACE")) {
-        config.FTracePath = trace;
+    SimConfig config = FromValues(std::getenv("HWLINK_SIM_CARDS"), std::getenv("HWLINK_SIM_TRACE"));
+    if (!config.FProblem.empty()) {
+        std::fputs((config.FProblem + "\n").c_str(), stderr);
     }
     return config;
 }
 
-std::vector<uint32_t> SimConfig::ReadCardList(const char* text) {
-    if (text == nullptr) {
-        return {MX4820DeviceId};
+SimConfig SimConfig::FromValues(const char* cards, const char* tracePath) {
+    SimConfig config;
+    if (tracePath != nullptr) {
+        config.FTracePath = tracePath;
     }
-    return ParseCardList(Trim(text));
+    if (cards == nullptr) {
+        config.FDeviceIds = {MX4820DeviceId};
+    } else {
+        config.ReadCardList(Trim(cards));
+    }
+    return config;
 }
 
-std::vector<uint32_t> SimConfig::ParseCardList(std::string_view text) {
-    std::vector<uint32_t> ids;
+void SimConfig::ReadCardList(std::string_view text) {
     if (text.empty()) {
-        return ids;
+        return;
     }
     std::size_t start = 0;
     for (std::size_t number = 1;; ++number) {
@@ -60,27 +66,25 @@ std::vector<uint32_t> SimConfig::ParseCardList(std::string_view text) {
         const std::string_view item = text.substr(start, comma - start);
         const std::optional<uint32_t> id = ParseDeviceId(Trim(item));
         if (!id) {
-            Reject("item " + std::to_string(number) + " \"" + std::string(item) +
-                   "\" is not a PCI device identifier of 1 to 4 hexadecimal digits");
-            return {};
+            Reject("item " + std::to_string(number) + " " + Quoted(item) +
+                   " is not a PCI device identifier of 1 to 4 hexadecimal digits");
+            return;
         }
-        ids.push_back(*id);
+        FDeviceIds.push_back(*id);
         if (comma == std::string_view::npos) {
             break;
         }
         start = comma + 1;
     }
-    if (ids.size() > MaxCards) {
-        Reject(std::to_string(ids.size()) + " cards listed, at most " + std::to_string(MaxCards) +
+    if (FDeviceIds.size() > MaxCards) {
+        Reject(std::to_string(FDeviceIds.size()) + " cards listed, at most " + std::to_string(MaxCards) +
                " can be simulated");
-        return {};
     }
-    return ids;
 }
 
 void SimConfig::Reject(const std::string& problem) {
-    const std::string message = "hwlink: HWLINK_SIM_CARDS: " + problem + "; no card is served\n";
-    std::fputs(message.c_str(), stderr);
+    FDeviceIds.clear();
+    FProblem = "hwlink: HWLINK_SIM_CARDS: " + problem + "; no card is served";
 }
 
 } // namespace hwlink

@@ -14,8 +14,8 @@ namespace hwlink {
 //                   1 to 4 hexadecimal digits each, without prefix, in either case ("1234,7E21"). Spaces
 //                   and tabs around an item are ignored. Unset: one MX-4820. Empty or blank: no card.
 //                   At most MaxCards cards. A malformed list is reported in one line on standard error,
-//                   and then no card is served.
-// HWLINK_SIM_TRACE  The file to which CallTrace appends a line for every call, failed calls too: the
+//                   quoting the bad item escaped and cut (Quoted.h), and then no card is served.
+// HWLINK_SIM_TRACE  The regular file to which CallTrace appends a line for every call, failed calls too: the
 //                   export's name and its value arguments. Pointer arguments and the reserved arguments
 //                   of QueryCardInfo are left out ("QueryCardInfo 0", "RelInPortB 0 16"). Unset or empty:
 //                   no trace.
@@ -23,18 +23,23 @@ class SimConfig {
 public:
     static constexpr std::size_t MaxCards = 32;
 
+    // Reports a problem on standard error.
     static SimConfig FromEnvironment();
+    // From the variables' values, nullptr for one that is unset.
+    static SimConfig FromValues(const char* cards, const char* tracePath);
 
     const std::vector<uint32_t>& DeviceIds() const { return FDeviceIds; }
     const std::string& TracePath() const { return FTracePath; }
+    // What is wrong with the card list, as one line without its line break; empty when nothing is.
+    const std::string& Problem() const { return FProblem; }
 
 private:
-    static std::vector<uint32_t> ReadCardList(const char* text);
-    static std::vector<uint32_t> ParseCardList(std::string_view text);
-    static void Reject(const std::string& problem);
+    void ReadCardList(std::string_view text);
+    void Reject(const std::string& problem);
 
     std::vector<uint32_t> FDeviceIds;
     std::string FTracePath;
+    std::string FProblem;
 };
 
 } // namespace hwlink

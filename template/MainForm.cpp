@@ -1,23 +1,30 @@
 #include "template/MainForm.h"
 
 #include "SetupCtrls/Registration.h"
+#include "ui/forms/Registration.h"
 #include "ui/graphics/JPEGImage.h"
 
 namespace settings {
 
+namespace {
+
+// What the stored main form is made of besides the layer's classes: the setup controls, and
+// the JPEG format of the photograph, which is decoded while the form loads.
 void RegisterFormClasses() {
     setupctrls::RegisterSetupCtrls();
     ui::RegisterJPEGFormat();
 }
 
+} // namespace
+
 TMainForm::TMainForm(ui::TComponent* AOwner) : ui::TForm(AOwner) {
+    ui::RegisterOnce<RegisterFormClasses>();
     RegisterHandler("Exit2Click", &TMainForm::Exit2Click);
     ReadForm("MainForm.form");
-    BindComponents();
 }
 
-// Each named component is looked up once; a stored form that lacks one fails here, by name.
-void TMainForm::BindComponents() {
+void TMainForm::Loaded() {
+    ui::TForm::Loaded();
     BoardImage1 = FindRequired<setupctrls::TBoardImage>("BoardImage1");
     MainMenu1 = FindRequired<ui::TMainMenu>("MainMenu1");
     File1 = FindRequired<ui::TMenuItem>("File1");

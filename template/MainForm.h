@@ -7,29 +7,27 @@
 
 namespace settings {
 
-// Registers what the stored main form is made of: the setup controls and the JPEG format of
-// its photograph. Runs before the first TMainForm is created.
-void RegisterFormClasses();
-
 class TMainForm : public ui::TForm {
 public:
     // Loads the stored form; throws ui::EReadError if it cannot be read.
     explicit TMainForm(ui::TComponent* AOwner);
     UI_CLASS(TMainForm, ui::TForm)
 
-    setupctrls::TBoardImage* BoardImage1;
-    ui::TMainMenu* MainMenu1;
-    ui::TMenuItem* File1;
-    ui::TMenuItem* Exit2;
-    ui::TMenuItem* Help1;
-    ui::TMenuItem* Howtousethisprogram1;
-    ui::TMenuItem* TechnicalSupport1;
+    setupctrls::TBoardImage* BoardImage1 = nullptr;
+    ui::TMainMenu* MainMenu1 = nullptr;
+    ui::TMenuItem* File1 = nullptr;
+    ui::TMenuItem* Exit2 = nullptr;
+    ui::TMenuItem* Help1 = nullptr;
+    ui::TMenuItem* Howtousethisprogram1 = nullptr;
+    ui::TMenuItem* TechnicalSupport1 = nullptr;
 
     // File, Exit: closing the main form ends the program.
     void Exit2Click(ui::TObject* Sender);
 
-private:
-    void BindComponents();
+protected:
+    // Looks each named component up once, before OnCreate fires; a stored form that lacks one
+    // fails here, by name.
+    void Loaded() override;
 };
 
 } // namespace settings

@@ -69,11 +69,11 @@ void TJumperBase::SetBorderStyle(ui::TBorderStyle value) {
 }
 
 void TJumperBase::SetOrientation(TOrientationType value) {
-    if (value == FOrientation)
+    const bool turnsAcross = IsVertical(value) != IsVertical(FOrientation);
+    if (!ui::StoreChanged(FOrientation, value))
         return;
-    if (IsVertical(value) != IsVertical(FOrientation))
+    if (turnsAcross)
         FSwapPending = true;
-    FOrientation = value;
     Invalidate();
 }
 

@@ -1,6 +1,7 @@
 // One MX-4820, at card number 0.
 
 #include "DacFormTest.h"
+#include "NamedRow.h"
 
 #include "ui/testing/UiTest.h"
 #include "ui/util/NumberFormat.h"
@@ -101,8 +102,7 @@ TEST_F(OneCard, VoltageUsesTheUsersDecimalSeparator) {
     EXPECT_EQ(Form().LOutput->Caption(), "xxxx000000000001  001 0,002441 Volts");
 }
 
-struct ReadoutCase {
-    const char* Name;
+struct ReadoutCase : TNamedRow {
     int Position;
     int Word;
     const char* Text;
@@ -129,10 +129,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadoutCase{"ThreeQuarters", 49152, 3072, "xxxx110000000000  C00 7.500000 Volts"},
                     ReadoutCase{"TopStaysBelowTenVolts", 65535, 4095,
                                 "xxxx111111111111  FFF 9.997560 Volts"}),
-    [](const testing::TestParamInfo<ReadoutCase>& info) { return std::string(info.param.Name); });
+    RowName);
 
-struct ChannelCase {
-    const char* Name;
+struct ChannelCase : TNamedRow {
     int Entry;
     CallList Writes;
 };
@@ -149,9 +148,9 @@ TEST_P(OneCardChannel, SliderChangeWritesTheChosenChannelsInAscendingOrder) {
     EXPECT_EQ(Form().LOutput->Caption(), "xxxx000000000001  001 0.002441 Volts");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Channels, OneCardChannel,
-    testing::Values(ChannelCase{"Channel0", 0, {"RelOutPort 0 12 1"}},
-                    ChannelCase{"Channel1", 1, {"RelOutPort 0 14 1"}},
-                    ChannelCase{"AllChannels", 2, {"RelOutPort 0 12 1", "RelOutPort 0 14 1"}}),
-    [](const testing::TestParamInfo<ChannelCase>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Channels, OneCardChannel,
+                         testing::Values(ChannelCase{"Channel0", 0, {"RelOutPort 0 12 1"}},
+                                         ChannelCase{"Channel1", 1, {"RelOutPort 0 14 1"}},
+                                         ChannelCase{
+                                             "AllChannels", 2, {"RelOutPort 0 12 1", "RelOutPort 0 14 1"}}),
+                         RowName);

@@ -1,5 +1,6 @@
 #include "DerivedRadioPanel.h"
 #include "JumperPlacement.h"
+#include "NamedRow.h"
 #include "StageForm.h"
 
 #include "SetupCtrls/Options/RadioPanel.h"
@@ -74,8 +75,7 @@ TEST_F(RadioPanelTest, LinesAreACopyOfTheAssignedList) {
 
 enum class TPanelKind { Radio, Derived };
 
-struct TRadioCase {
-    std::string Name;
+struct TRadioCase : TNamedRow {
     TPanelKind Kind;
     bool RadioEnabled;
     std::array<bool, 3> ClosedBefore; // J1, J2, J3
@@ -84,10 +84,6 @@ struct TRadioCase {
     TJumperState ThreePinAfter; // T1 starts in jsRight
     std::vector<std::string> Events;
 };
-// Rows print as their names.
-void PrintTo(const TRadioCase& row, std::ostream* os) {
-    *os << row.Name;
-}
 
 class RadioSelectionTest : public RadioPanelTest, public ::testing::WithParamInterface<TRadioCase> {};
 
@@ -183,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(OutcomeTable, RadioSelectionTest,
                                                       {true, false, false},
                                                       TJumperState::jsOpen,
                                                       {"click:T1"}}),
-                         [](const auto& info) { return info.param.Name; });
+                         RowName);
 
 TEST_F(RadioPanelTest, HandlerThatDestroysTheSelectedJumperEndsItsClick) {
     auto* panel = Form->AddHost<TRadioPanel>(ui::clBtnFace);

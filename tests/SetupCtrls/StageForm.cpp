@@ -2,10 +2,11 @@
 
 #include "SetupCtrls/Registration.h"
 #include "ui/forms/FormReader.h"
+#include "ui/forms/Registration.h"
 #include "ui/testing/UiTest.h"
 
 TStageForm::TStageForm() : ui::TForm(nullptr) {
-    setupctrls::RegisterSetupCtrls();
+    ui::RegisterOnce<setupctrls::RegisterSetupCtrls>();
     RegisterHandler("PanelRadioChange", &TStageForm::PanelRadioChange);
     RegisterHandler("JumperClick", &TStageForm::JumperClick);
     SetBounds(0, 0, 400, 300);

@@ -1,10 +1,10 @@
-#include "CountingRepaints.h"
-#include "JumperFigure.h"
-#include "JumperPlacement.h"
-#include "StageForm.h"
+// The three-pin jumper's own behaviour: its figures with the cap in each position, the side
+// the cap sits on, its clicks through the positions and its state rules. What it shares with
+// the two-pin jumper is tested for both in JumperBaseTest.cpp.
 
-#include "SetupCtrls/Options/ThreeJumper.h"
-#include "ui/core/Exception.h"
+#include "CountingRepaints.h"
+#include "JumperKinds.h"
+
 #include "ui/testing/UiTest.h"
 
 #include <gtest/gtest.h>
@@ -19,13 +19,7 @@ using ui::Rect;
 
 namespace {
 
-const std::vector<ui::TRect> Pins43x18{Rect(7, 6, 13, 12), Rect(18, 6, 24, 12), Rect(30, 6, 36, 12)};
 const std::vector<ui::TRect> Pins70x20{Rect(12, 6, 20, 14), Rect(31, 6, 39, 14), Rect(50, 6, 58, 14)};
-
-TJumperFigure Figure43x18(ui::TRect cap = {}) {
-    return {
-        .Width = 43, .Height = 18, .Base = Rect(1, 1, 42, 17), .Corner = 9, .Cap = cap, .Pins = Pins43x18};
-}
 
 TJumperFigure Figure70x20(ui::TRect cap = {}) {
     return {
@@ -46,44 +40,12 @@ protected:
     std::unique_ptr<TStageForm> Form = std::make_unique<TStageForm>();
 };
 
-TEST_F(ThreeJumperTest, NewJumperIsOpenUpright43x18AndMayBeOpened) {
-    auto* host = Form->AddHost<ui::TPanel>(ui::clAqua);
-    auto* jumper = new TThreeJumper(Form.get());
-    jumper->SetParent(host);
-    Form->ShowOnScreen();
+using TFigureCase = TFigureRow<TThreeJumper>;
 
-    EXPECT_EQ(jumper->Width(), 43);
-    EXPECT_EQ(jumper->Height(), 18);
-    EXPECT_EQ(jumper->JumperState(), jsOpen);
-    EXPECT_TRUE(jumper->AllowOpen());
-    EXPECT_EQ(jumper->Orientation(), otUp);
-    EXPECT_TRUE(jumper->ControlStyle().Contains(ui::TControlStyleKind::csReplicatable));
-    const TJumperFigure figure = Figure43x18();
-    EXPECT_EQ(Shoot(*jumper).Art(figure.Legend()), figure.Draw().Art(figure.Legend()));
-}
-
-struct TFigureCase {
-    std::string Name;
-    TJumperFigure Figure;
-    TJumperState State;
-    TOrientationType Orientation;
-    ui::TBorderStyle Border = ui::TBorderStyle::bsSingle;
-};
-// Rows print as their names.
-void PrintTo(const TFigureCase& row, std::ostream* os) {
-    *os << row.Name;
-}
-
-class ThreeJumperFigureTest : public ThreeJumperTest, public ::testing::WithParamInterface<TFigureCase> {};
+class ThreeJumperFigureTest : public TJumperFigureTest<TThreeJumper> {};
 
 TEST_P(ThreeJumperFigureTest, PaintsTheReferenceFigureTurnedByOrientation) {
-    const TFigureCase& c = GetParam();
-    auto* host = Form->AddHost<ui::TPanel>(ui::clAqua);
-    auto* jumper = PlaceJumper<TThreeJumper>(host, c.Figure.Width, c.Figure.Height, c.Orientation);
-    jumper->SetJumperState(c.State);
-    jumper->SetBorderStyle(c.Border);
-    Form->ShowOnScreen();
-    c.Figure.ExpectShownIn(Shoot(*jumper), c.Orientation);
+    ExpectPaintsTheFigure();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,17 +61,13 @@ INSTANTIATE_TEST_SUITE_P(
                       TFigureCase{"Right70x20", Figure70x20(Rect(25, 0, 70, 20)), jsRight, otUp},
                       TFigureCase{"WithoutBorderCapKeepsBlackOutline", Borderless(Figure43x18(LeftCap43x18)),
                                   jsLeft, otUp, ui::TBorderStyle::bsNone}),
-    [](const auto& info) { return info.param.Name; });
+    RowName);
 
-struct TCapSideCase {
-    std::string Name;
+struct TCapSideCase : TNamedRow {
     TOrientationType Orientation;
     TJumperState State;
     std::string CoveredEnd; // the end of the row of pins under the cap, on screen
 };
-void PrintTo(const TCapSideCase& row, std::ostream* os) {
-    *os << row.Name;
-}
 
 // Which end of the on-screen row of pins the cap reaches: the cap colour shows two pixels
 // in from the edge, in the outer third of the jumper's length.
@@ -148,16 +106,12 @@ INSTANTIATE_TEST_SUITE_P(Orientations, ThreeJumperCapSideTest,
                                            TCapSideCase{"RightLeft", otRight, jsLeft, "top"},
                                            TCapSideCase{"RightRight", otRight, jsRight, "bottom"},
                                            TCapSideCase{"Open", otUp, jsOpen, "none"}),
-                         [](const auto& info) { return info.param.Name; });
+                         RowName);
 
-struct TCycleCase {
-    std::string Name;
+struct TCycleCase : TNamedRow {
     bool AllowOpen;
     std::vector<TJumperState> SeenByOnClick;
 };
-void PrintTo(const TCycleCase& row, std::ostream* os) {
-    *os << row.Name;
-}
 
 class ThreeJumperCycleTest : public ThreeJumperTest, public ::testing::WithParamInterface<TCycleCase> {};
 
@@ -181,18 +135,14 @@ INSTANTIATE_TEST_SUITE_P(Cycles, ThreeJumperCycleTest,
                          ::testing::Values(TCycleCase{"WithOpen", true, {jsLeft, jsRight, jsOpen, jsLeft}},
                                            TCycleCase{
                                                "WithoutOpen", false, {jsRight, jsLeft, jsRight, jsLeft}}),
-                         [](const auto& info) { return info.param.Name; });
+                         RowName);
 
-struct TStateRuleCase {
-    std::string Name;
+struct TStateRuleCase : TNamedRow {
     std::function<void(TThreeJumper&)> Prepare;
     std::function<void(TThreeJumper&)> Act;
     TJumperState Expected;
     int Repaints;
 };
-void PrintTo(const TStateRuleCase& row, std::ostream* os) {
-    *os << row.Name;
-}
 
 class ThreeJumperStateRuleTest : public ::testing::TestWithParam<TStateRuleCase> {};
 
@@ -226,16 +176,12 @@ INSTANTIATE_TEST_SUITE_P(
                       TStateRuleCase{"SameAllowOpenDoesNotRepaint", ForbidOpen, ForbidOpen, jsLeft, 0},
                       TStateRuleCase{"AllowingOpenAgainKeepsTheState", ForbidOpen,
                                      [](TThreeJumper& j) { j.SetAllowOpen(true); }, jsLeft, 1}),
-    [](const auto& info) { return info.param.Name; });
+    RowName);
 
-struct TStoredCase {
-    std::string Name;
+struct TStoredCase : TNamedRow {
     std::string Properties;
     TJumperState Expected;
 };
-void PrintTo(const TStoredCase& row, std::ostream* os) {
-    *os << row.Name;
-}
 
 class ThreeJumperStoredTest : public ThreeJumperTest, public ::testing::WithParamInterface<TStoredCase> {};
 
@@ -252,29 +198,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TStoredCase{"LeftAndNoOpen", "JumperState = jsLeft\nAllowOpen = False", jsLeft},
                       TStoredCase{"OnlyNoOpen", "AllowOpen = False", jsLeft},
                       TStoredCase{"RightAndNoOpen", "JumperState = jsRight\nAllowOpen = False", jsRight}),
-    [](const auto& info) { return info.param.Name; });
-
-TEST_F(ThreeJumperTest, StoredFormSetsTheSharedLookOfTheJumpers) {
-    Form->Read(R"(Stage: TStageForm {
-    Jumper1: TThreeJumper {
-        BaseColor = clBlue
-        PinColor = clLime
-        JumperColor = clNavy
-        Orientation = otRight
-        BorderStyle = bsNone
-    }
-})");
-    auto* jumper = Form->FindRequired<TThreeJumper>("Jumper1");
-
-    EXPECT_EQ(jumper->BaseColor(), ui::clBlue);
-    EXPECT_EQ(jumper->PinColor(), ui::clLime);
-    EXPECT_EQ(jumper->JumperColor(), ui::clNavy);
-    EXPECT_EQ(jumper->Orientation(), otRight);
-    EXPECT_EQ(jumper->BorderStyle(), ui::TBorderStyle::bsNone);
-}
-
-TEST_F(ThreeJumperTest, StoredFormCannotCreateTheSharedBase) {
-    EXPECT_THROW(Form->Read("Stage: TStageForm {\n    Jumper1: TJumperBase {\n    }\n}\n"), ui::EReadError);
-}
+    RowName);
 
 } // namespace

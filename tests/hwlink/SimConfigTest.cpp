@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -16,6 +18,15 @@ ChildProcess RunProbe(const std::optional<std::string>& cards) {
         variables.push_back("HWLINK_SIM_CARDS=" + *cards);
     }
     return ChildProcess::Run(HWLINK_PROBE, variables);
+}
+
+// One line, short enough to read, that prints as it stands: no control character but its end.
+void ExpectOneReadableLine(const std::string& errors) {
+    EXPECT_TRUE(errors.ends_with("\n")) << errors;
+    EXPECT_LT(errors.size(), 300u) << errors.substr(0, 300);
+    const std::string line = errors.substr(0, errors.size() - 1);
+    EXPECT_TRUE(std::ranges::none_of(line, [](unsigned char c) { return c < 0x20 || c == 0x7F; }))
+        << errors.substr(0, 300);
 }
 
 std::string Repeated(const std::string& text, int times, const std::string& separator) {
@@ -66,27 +77,50 @@ TEST(HwLinkEnvironment, MalformedCardListIsReportedInOneLineAndServesNoCard) {
         {"sign", "1234,+1", "item 2 \"+1\""},
         {"space inside an item", "7E 21", "\"7E 21\""},
         {"more cards than are simulated", Repeated("1", 33, ","), "33 cards"},
+        {"line break and terminal escape in an item", "7E21,\x1b[2J\nx", "item 2 \"\\x1B[2J\\nx\""},
+        {"quotes and backslashes in an item", "a\"b\\c", "item 1 \"a\\\"b\\\\c\""},
+        {"long item of bytes that do not print", std::string(200, '\xFF'), "\\xFF\"... (200 bytes)"},
+        {"item of 120 KB", std::string(120000, 'A'),
+         "item 1 \"" + std::string(80, 'A') + "\"... (120000 bytes)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         const ChildProcess probe = RunProbe(c.Cards);
         EXPECT_EQ(probe.ExitCode, 0);
         EXPECT_EQ(probe.Output, "cards 0\n");
-        EXPECT_EQ(std::count(probe.Errors.begin(), probe.Errors.end(), '\n'), 1);
-        EXPECT_TRUE(probe.Errors.ends_with("\n"));
+        ExpectOneReadableLine(probe.Errors);
         EXPECT_NE(probe.Errors.find("HWLINK_SIM_CARDS"), std::string::npos) << probe.Errors;
         EXPECT_NE(probe.Errors.find(c.Named), std::string::npos) << probe.Errors;
     }
 }
 
-TEST(HwLinkEnvironment, UnopenableTraceFileIsReportedAndCardsAreStillServed) {
-    const std::string path = "/nonexistent-folder/trace.txt";
-    const ChildProcess probe = ChildProcess::Run(HWLINK_PROBE, {"HWLINK_SIM_TRACE=" + path});
-    EXPECT_EQ(probe.ExitCode, 0);
-    EXPECT_EQ(probe.Output, "cards 1\n7E21\n");
-    EXPECT_EQ(std::count(probe.Errors.begin(), probe.Errors.end(), '\n'), 1);
-    EXPECT_NE(probe.Errors.find("HWLINK_SIM_TRACE"), std::string::npos) << probe.Errors;
-    EXPECT_NE(probe.Errors.find(path), std::string::npos) << probe.Errors;
+// A trace that cannot be written is no reason to stop: the program starts at once, serves its cards and
+// says why nothing is traced. A FIFO that no one reads would block the program while it loads.
+TEST(HwLinkEnvironment, TraceThatCannotBeUsedIsReportedAndCardsAreStillServed) {
+    const std::string fifo = testing::TempDir() + "hwlink-fifo-" + std::to_string(::getpid());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        const char* Name;
+        std::string Path;
+        const char* Reason;
+    } cases[] = {
+        {"missing folder", "/nonexistent-folder/trace.txt", "No such file or directory"},
+        {"FIFO without a reader", fifo, "not a regular file"},
+        {"device", "/dev/null", "not a regular file"},
+        {"folder", testing::TempDir(), "Is a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const ChildProcess probe = ChildProcess::Run(HWLINK_PROBE, {"HWLINK_SIM_TRACE=" + c.Path});
+        EXPECT_FALSE(probe.TimedOut);
+        EXPECT_EQ(probe.ExitCode, 0);
+        EXPECT_EQ(probe.Output, "cards 1\n7E21\n");
+        ExpectOneReadableLine(probe.Errors);
+        EXPECT_NE(probe.Errors.find("HWLINK_SIM_TRACE"), std::string::npos) << probe.Errors;
+        EXPECT_NE(probe.Errors.find(c.Path), std::string::npos) << probe.Errors;
+        EXPECT_NE(probe.Errors.find(c.Reason), std::string::npos) << probe.Errors;
+    }
+    ::unlink(fifo.c_str());
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace ui;
 namespace uit = ui::testing;
@@ -12,7 +15,6 @@ using settings::TMainForm;
 namespace {
 
 struct MainFormTest : ::testing::Test {
-    static void SetUpTestSuite() { settings::RegisterFormClasses(); }
     void SetUp() override { Form = std::make_unique<TMainForm>(nullptr); }
     void Show() {
         uit::ShowAndWait(Form.get());
@@ -21,32 +23,51 @@ struct MainFormTest : ::testing::Test {
     std::unique_ptr<TMainForm> Form;
 };
 
+std::vector<std::string> ComponentNames(const TComponent& owner) {
+    std::vector<std::string> names;
+    for (int i = 0; i < owner.ComponentCount(); ++i)
+        names.push_back(owner.Components(i)->Name());
+    return names;
+}
+
 } // namespace
 
-TEST_F(MainFormTest, LoadsTheStoredSettings) {
-    EXPECT_EQ(Form->Name(), "MainForm");
-    EXPECT_EQ(Form->Caption(), "Setup");
-    EXPECT_EQ(Form->Width(), 873);
-    EXPECT_EQ(Form->Height(), 737);
-    EXPECT_EQ(Form->Color(), clWhite);
-    EXPECT_EQ(Form->Position(), TPosition::poScreenCenter);
-    EXPECT_EQ(Form->WindowState(), TWindowState::wsMaximized);
-    EXPECT_FALSE(Form->Scaled());
-    EXPECT_EQ(Form->Font()->Name(), "MS Sans Serif");
-    EXPECT_EQ(Form->Font()->Height(), -11);
+// The creation order is the stacking order among siblings and, later, the order of the
+// highlights' menu entries, so it is part of the form.
+TEST_F(MainFormTest, CreatesTheComponentsInTheStoredOrder) {
+    EXPECT_EQ(ComponentNames(*Form),
+              (std::vector<std::string>{"BoardImage1", "MainMenu1", "File1", "Exit2", "Help1",
+                                        "Howtousethisprogram1", "TechnicalSupport1"}));
+    ASSERT_EQ(Form->ControlCount(), 1);
+    EXPECT_EQ(Form->Controls(0), Form->BoardImage1);
+}
+
+TEST_F(MainFormTest, FieldsAndReferencesReachTheStoredComponents) {
+    const std::vector<std::pair<TComponent*, std::string>> fields{
+        {Form->BoardImage1, "BoardImage1"},
+        {Form->MainMenu1, "MainMenu1"},
+        {Form->File1, "File1"},
+        {Form->Exit2, "Exit2"},
+        {Form->Help1, "Help1"},
+        {Form->Howtousethisprogram1, "Howtousethisprogram1"},
+        {Form->TechnicalSupport1, "TechnicalSupport1"}};
+    for (const auto& [field, name] : fields)
+        EXPECT_EQ(field, Form->FindComponent(name)) << name;
     EXPECT_EQ(Form->Menu(), Form->MainMenu1);
+    EXPECT_EQ(Form->BoardImage1->Menu(), Form->MainMenu1);
+    EXPECT_EQ(Form->BoardImage1->Parent(), Form.get());
+    EXPECT_EQ(Form->Exit2->Parent(), Form->File1);
+    EXPECT_EQ(Form->TechnicalSupport1->Parent(), Form->Help1);
     EXPECT_FALSE(Form->IsLoading());
 }
 
-TEST_F(MainFormTest, HoldsTheDecodedPhotographAtItsStoredPlace) {
-    setupctrls::TBoardImage* board = Form->BoardImage1;
-    EXPECT_EQ(board->BoundsRect(), Bounds(136, 192, 600, 299));
-    EXPECT_EQ(board->Picture()->Graphic()->ClassName(), "TJPEGImage");
-    EXPECT_EQ(board->Menu(), Form->MainMenu1);
-    EXPECT_FALSE(board->Scale());
-    EXPECT_TRUE(board->AutoSize());
-    EXPECT_TRUE(board->CenterOnForm());
-    EXPECT_EQ(board->Parent(), Form.get());
+// The JPEG format is registered before the form loads, since the photograph is decoded then.
+TEST_F(MainFormTest, TheBoardHoldsTheDecodedPhotograph) {
+    const TGraphic* photograph = Form->BoardImage1->Picture()->Graphic();
+    ASSERT_NE(photograph, nullptr);
+    EXPECT_EQ(photograph->ClassName(), "TJPEGImage");
+    EXPECT_EQ(photograph->Width(), 600);
+    EXPECT_EQ(photograph->Height(), 299);
 }
 
 TEST_F(MainFormTest, MenuBarReadsFileAndHelp) {

@@ -3,6 +3,7 @@
 // naming the file, the line and what is wrong.
 
 #include "ui/forms/FormReader.h"
+#include "ui/controls/RadioGroup.h"
 #include "ui/core/CustomPanel.h"
 #include "ui/core/Exception.h"
 #include "ui/core/Form.h"
@@ -106,9 +107,37 @@ public:
     }
 };
 
+// A component that reads a stored form when it is made, as a form class does. A stored form
+// that holds one is read again inside its own reading.
+const char* const HolderForm = "Form1: TReaderForm {\n  Holder: TFormHolder {\n  }\n}\n";
+
+class TFormHolder : public TGraphicControl {
+public:
+    explicit TFormHolder(TComponent* owner)
+        : TGraphicControl(owner), FForm(std::make_unique<TReaderForm>(nullptr)) {
+        TFormReader(HolderForm, "holder.form").ReadInto(*FForm);
+    }
+    UI_CLASS(TFormHolder, TGraphicControl)
+
+private:
+    std::unique_ptr<TReaderForm> FForm;
+};
+
+void RegisterFormClasses() {
+    static const bool registered = [] {
+        TPublish<TReaderForm>();
+        TPublish<TFormHolder>();
+        return true;
+    }();
+    (void)registered;
+}
+
 class FormReaderTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { RegisterProbe(); }
+    static void SetUpTestSuite() {
+        RegisterProbe();
+        RegisterFormClasses();
+    }
     void SetUp() override { Journal.clear(); }
 };
 
@@ -265,7 +294,22 @@ INSTANTIATE_TEST_SUITE_P(
                   "missing '}' for Form1"},
         FaultCase{"TextAfterTheForm", "Form1: TReaderForm {\n}\n}\n", 3, "unexpected text after the end"},
         FaultCase{"RootClassMismatch", "# comment\nForm1: TOtherForm {\n}\n", 2,
-                  "the form is of class TOtherForm, not TReaderForm"}),
+                  "the form is of class TOtherForm, not TReaderForm"},
+        FaultCase{"FormInsideAForm", "Form1: TReaderForm {\n  Inner: TForm {\n  }\n}\n", 2,
+                  "a form cannot hold the form Inner of class TForm"},
+        FaultCase{"FormHoldingItsOwnClass", "Form1: TReaderForm {\n\n  Again: TReaderForm {\n  }\n}\n", 3,
+                  "a form cannot hold the form Again of class TReaderForm"},
+        FaultCase{
+            "SelectionPastTheEntries",
+            "Form1: TReaderForm {\n  G: TRadioGroup {\n    Items = (\"a\")\n    ItemIndex = 1\n  }\n}\n", 2,
+            "G: ItemIndex 1 lies outside the 1 entries of Items"},
+        FaultCase{"SelectionBeforeTooFewEntries",
+                  "Form1: TReaderForm {\n  G: TRadioGroup {\n    ItemIndex = 2\n    Items = (\"a\", \"b\")\n "
+                  " }\n}\n",
+                  2, "G: ItemIndex 2 lies outside the 2 entries of Items"},
+        FaultCase{"SelectionBelowNone",
+                  "Form1: TReaderForm {\n  G: TRadioGroup {\n    ItemIndex = -2\n  }\n}\n", 2,
+                  "G: ItemIndex -2 lies outside the 0 entries of Items"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(FormReaderTest, SpacesAndLineBreaksAroundTheColonAreAllowed) {
@@ -276,6 +320,53 @@ TEST_F(FormReaderTest, SpacesAndLineBreaksAroundTheColonAreAllowed) {
     EXPECT_EQ(form.Name(), "Form1");
     EXPECT_EQ(form.FindRequired<TProbe>("Probe1")->FCount, 5);
     EXPECT_NE(form.FindComponent("Probe2"), nullptr);
+}
+
+// The reader refuses to read a form inside its own reading, instead of recursing to the end
+// of the stack, whoever asks for it.
+TEST_F(FormReaderTest, AFormIsNotReadAgainWhileItIsBeingRead) {
+    TReaderForm form(nullptr);
+    try {
+        TFormReader(HolderForm, "holder.form").ReadInto(form);
+        FAIL() << "no error";
+    } catch (const EReadError& e) {
+        EXPECT_TRUE(e.Message().starts_with("holder.form: read again while it is being read")) << e.Message();
+    }
+    // Once that reading has ended, the form can be read again.
+    TReaderForm again(nullptr);
+    TFormReader("Form1: TReaderForm {\n}\n", "holder.form").ReadInto(again);
+    EXPECT_EQ(again.Name(), "Form1");
+}
+
+TEST_F(FormReaderTest, AStoredSelectionMayComeBeforeTheEntries) {
+    TReaderForm form(nullptr);
+    TFormReader(
+        "Form1: TReaderForm {\n  G: TRadioGroup {\n    ItemIndex = 1\n    Items = (\"a\", \"b\")\n  }\n}\n",
+        "test.form")
+        .ReadInto(form);
+    EXPECT_EQ(form.FindRequired<TRadioGroup>("G")->ItemIndex(), 1);
+}
+
+// Components nested ever deeper: each a level of the parser's descent.
+std::string Nested(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i)
+        text += "a:b{";
+    return text + std::string(static_cast<size_t>(depth), '}');
+}
+
+TEST(FormParserTest, NestingIsLimitedFarAboveAnyRealForm) {
+    EXPECT_NO_THROW(ParseForm(Nested(MaxFormNesting), "deep.form"));
+    // 80 KB of nesting took the parser past the end of an 8 MB stack.
+    for (const int depth : {MaxFormNesting + 1, 20000}) {
+        SCOPED_TRACE(depth);
+        try {
+            ParseForm(Nested(depth), "deep.form");
+            ADD_FAILURE() << "no error";
+        } catch (const EReadError& e) {
+            EXPECT_EQ(e.Message(), "deep.form:1: components nested more than 100 deep");
+        }
+    }
 }
 
 } // namespace

@@ -173,6 +173,35 @@ INSTANTIATE_TEST_SUITE_P(Data, JPEGBadDataTest,
                                                    }}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// The frame header may claim any size up to 65535 x 65535. Such a picture must be refused
+// from its header, naming the size, before memory is taken for it: the decoder once took
+// 4 GB for 32767 x 32767 and, when that failed, wrote rows through a null pointer.
+TEST(JPEGSizeTest, APictureLargerThanAnyScreenIsRefusedFromItsHeader) {
+    const struct {
+        int Width, Height;
+    } sizes[] = {{32767, 32767}, {60000, 200}, {TJPEGImage::MaxSide + 1, 30}, {40, TJPEGImage::MaxSide + 1}};
+    for (const auto& size : sizes) {
+        const std::string named = std::to_string(size.Width) + " x " + std::to_string(size.Height);
+        SCOPED_TRACE(named);
+        Bytes data = MakeJPEG();
+        const size_t header = FrameHeader(data);
+        data.at(header + 1) = static_cast<unsigned char>(size.Height >> 8);
+        data.at(header + 2) = static_cast<unsigned char>(size.Height);
+        data.at(header + 3) = static_cast<unsigned char>(size.Width >> 8);
+        data.at(header + 4) = static_cast<unsigned char>(size.Width);
+        TJPEGImage jpeg;
+        try {
+            jpeg.LoadFromBytes(data);
+            ADD_FAILURE() << "no error";
+        } catch (const EInvalidGraphic& e) {
+            EXPECT_NE(e.Message().find("picture of " + named + " pixels is larger than 8192 x 8192"),
+                      std::string::npos)
+                << e.Message();
+        }
+        EXPECT_TRUE(jpeg.Empty());
+    }
+}
+
 class PictureFileTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { RegisterJPEGFormat(); }

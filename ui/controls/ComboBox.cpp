@@ -1,7 +1,7 @@
 #include "ui/controls/ComboBox.h"
 
 #include "ui/controls/ComboBoxStrings.h"
-#include "ui/core/Exception.h"
+#include "ui/qt/PasteGuard.h"
 #include "ui/qt/QtConvert.h"
 #include "ui/qt/Surface.h"
 
@@ -22,100 +22,169 @@ TStrings* TComboBox::Items() const {
     return FItems.get();
 }
 
-QComboBox* TComboBox::ComboWidget() const {
-    if (!HandleAllocated())
-        throw EInvalidOperation("Control '" + Name() + "' has no parent window");
+void TComboBox::SetStyle(TComboBoxStyle value) {
+    if (!StoreChanged(FStyle, value))
+        return;
+    ShowStyle();
+    if (FStyle == TComboBoxStyle::csDropDownList)
+        Select(FItemIndex, EntryText(FItemIndex));
+    else
+        ShowSelection();
+}
+
+void TComboBox::SetItemIndex(int value) {
+    const int index = value >= 0 && value < FItems->Count() ? value : -1;
+    Select(index, EntryText(index));
+}
+
+void TComboBox::TextChanged() {
+    if (FSelecting)
+        return;
+    const int match = FindEntry(Text());
+    Select(match, FStyle == TComboBoxStyle::csDropDown ? Text() : EntryText(match));
+}
+
+void TComboBox::Change() {
+    if (OnChange)
+        OnChange(this);
+}
+
+void TComboBox::EntryInserted(int index) {
+    if (FItemIndex >= index)
+        ++FItemIndex;
+    if (HandleAllocated())
+        Combo()->insertItem(index, qt::ToQString(FItems->Strings(index)));
+    ShowSelection();
+}
+
+void TComboBox::EntryDeleted(int index) {
+    if (HandleAllocated())
+        Combo()->removeItem(index);
+    if (index == FItemIndex) {
+        SelectNone();
+        return;
+    }
+    if (index < FItemIndex)
+        --FItemIndex;
+    ShowSelection();
+}
+
+void TComboBox::EntryReplaced(int index) {
+    if (HandleAllocated())
+        Combo()->setItemText(index, qt::ToQString(FItems->Strings(index)));
+    if (index == FItemIndex) {
+        Select(index, EntryText(index));
+        return;
+    }
+    ShowSelection();
+}
+
+void TComboBox::EntriesCleared() {
+    if (HandleAllocated())
+        Combo()->clear();
+    SelectNone();
+}
+
+int TComboBox::FindEntry(const std::string& text) const {
+    for (int i = 0; i < FItems->Count(); ++i)
+        if (SameText(FItems->Strings(i), text))
+            return i;
+    return -1;
+}
+
+std::string TComboBox::EntryText(int index) const {
+    return index < 0 ? std::string() : FItems->Strings(index);
+}
+
+void TComboBox::Select(int index, const std::string& text) {
+    FItemIndex = index;
+    FSelecting = true;
+    SetCaption(text);
+    FSelecting = false;
+    ShowSelection();
+}
+
+void TComboBox::SelectNone() {
+    Select(-1, FStyle == TComboBoxStyle::csDropDown ? Text() : std::string());
+}
+
+void TComboBox::UserChose(int index) {
+    Select(index, EntryText(index));
+    Change();
+}
+
+// The text stays as typed, and the cursor where it was; the entry that matches is selected.
+void TComboBox::UserEdited(const QString& text) {
+    QLineEdit* edit = Combo()->lineEdit();
+    const int cursor = edit->cursorPosition();
+    const std::string typed = qt::FromQString(text);
+    Select(FindEntry(typed), typed);
+    edit->setCursorPosition(cursor);
+    Change();
+}
+
+QComboBox* TComboBox::Combo() const {
     return static_cast<QComboBox*>(Widget());
 }
 
+// Only the user's choices and edits come back from the window; what the program sets goes
+// to the window without an echo.
 QWidget* TComboBox::CreateWidget(QWidget* parentWidget) {
     auto* combo = new qt::Host<QComboBox>(this, parentWidget);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    QObject::connect(combo, &QComboBox::activated, [this] { qt::Guarded([this] { Change(); }); });
-    // Text stays in step whoever changes it; only the signals above and below are the user's.
-    QObject::connect(combo, &QComboBox::currentTextChanged, [this](const QString& text) {
-        qt::Guarded([&] { SetCaption(qt::FromQString(text)); });
-    });
+    // Keys reach the edit field through the box, the mouse reaches it directly (below).
+    qt::GuardPaste(combo);
+    QObject::connect(combo, &QComboBox::activated,
+                     [this](int index) { qt::Guarded([&] { UserChose(index); }); });
     return combo;
 }
 
 void TComboBox::UpdateWidget() {
     TWinControl::UpdateWidget();
     SetTabStop(TabStop()); // the new window takes the focus policy
-    ApplyStyle();
-    ShowText();
+    ShowStyle();
+    ShowEntries();
+    ShowSelection();
 }
 
-void TComboBox::SetStyle(TComboBoxStyle value) {
-    if (!StoreChanged(FStyle, value))
+void TComboBox::ShowStyle() {
+    if (!HandleAllocated())
         return;
-    if (HandleAllocated()) {
-        ApplyStyle();
-        ShowText();
-    }
-}
-
-void TComboBox::ApplyStyle() {
-    QComboBox* combo = ComboWidget();
+    QComboBox* combo = Combo();
     const bool editable = FStyle == TComboBoxStyle::csDropDown;
     if (combo->isEditable() == editable)
         return;
     combo->setEditable(editable);
     if (!editable)
         return;
-    // Typing shows exactly what was typed; the entry that matches it is selected as it is typed.
+    // Typing shows exactly what was typed, and nothing completes it behind the user's back.
     combo->setCompleter(nullptr);
-    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, [this](const QString& text) {
-        qt::Guarded([&] {
-            FollowEditedText(text);
-            Change();
-        });
-    });
+    qt::GuardPaste(combo->lineEdit());
+    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited,
+                     [this](const QString& text) { qt::Guarded([&] { UserEdited(text); }); });
 }
 
-void TComboBox::FollowEditedText(const QString& text) {
-    QComboBox* combo = ComboWidget();
-    const int match = combo->findText(text, Qt::MatchFixedString);
-    if (match == combo->currentIndex())
+// A window made now starts empty; one that moves with the control shows the list already.
+void TComboBox::ShowEntries() {
+    QComboBox* combo = Combo();
+    if (combo->count() == FItems->Count())
         return;
-    QLineEdit* edit = combo->lineEdit();
-    const int cursor = edit->cursorPosition();
-    combo->setCurrentIndex(match);
-    // Selecting put the entry's text, or none, into the field: the user's text stays.
-    edit->setText(text);
-    edit->setCursorPosition(cursor);
+    combo->clear();
+    for (int i = 0; i < FItems->Count(); ++i)
+        combo->addItem(qt::ToQString(FItems->Strings(i)));
 }
 
-// The program's text: an edit field shows it and selects the entry that equals it; a list
-// without an edit field can show only an entry's text.
-void TComboBox::ShowText() {
-    QComboBox* combo = ComboWidget();
+// Qt selects the first entry of a list that was empty, and a neighbour of a removed entry;
+// the control's own selection wins.
+void TComboBox::ShowSelection() {
+    if (!HandleAllocated())
+        return;
+    QComboBox* combo = Combo();
+    if (combo->currentIndex() != FItemIndex)
+        combo->setCurrentIndex(FItemIndex);
     const QString text = qt::ToQString(Text());
-    if (combo->currentText() == text)
-        return;
-    const int match = combo->findText(text, Qt::MatchFixedString);
-    combo->setCurrentIndex(match);
-    if (combo->isEditable())
+    if (combo->isEditable() && combo->currentText() != text)
         combo->setEditText(text);
-}
-
-void TComboBox::TextChanged() {
-    if (HandleAllocated())
-        ShowText();
-}
-
-int TComboBox::ItemIndex() const {
-    return HandleAllocated() ? ComboWidget()->currentIndex() : -1;
-}
-
-void TComboBox::SetItemIndex(int value) {
-    QComboBox* combo = ComboWidget();
-    combo->setCurrentIndex(value >= 0 && value < combo->count() ? value : -1);
-}
-
-void TComboBox::Change() {
-    if (OnChange)
-        OnChange(this);
 }
 
 } // namespace ui

@@ -1,9 +1,10 @@
 #pragma once
 // A drop-down list of entries: with an edit field in which the user may type any text
-// (csDropDown), or without one (csDropDownList). The entries are kept by the window, as
-// the classic list keeps them, so Items needs the control to have a window (a parent).
-// OnChange fires when the user picks an entry or edits the text, never when the program
-// changes the list, the selection or the text. Enter in the edit field adds no entry.
+// (csDropDown), or without one (csDropDownList). The control keeps its entries, its
+// selection, its text and its style itself, whether it has a window or not, and keeps them
+// when it moves to another window; the window shows them and reports the user's changes.
+// OnChange fires once for each choice or edit of the user, never when the program changes
+// the list, the selection or the text. Enter in the edit field adds no entry.
 
 #include "ui/core/WinControl.h"
 #include "ui/util/Strings.h"
@@ -25,13 +26,15 @@ public:
     ~TComboBox() override;
     UI_CLASS(TComboBox, TWinControl)
 
+    // Without an edit field, the text becomes the selected entry's, or empty with none.
     TComboBoxStyle Style() const { return FStyle; }
     void SetStyle(TComboBoxStyle value);
-    // The entries; any access throws EInvalidOperation while the control has no window.
+    // The entries. Inserting or removing others keeps the selected entry selected; removing
+    // it selects none (an edit field keeps its text); replacing it shows the new text.
     TStrings* Items() const;
     // The position of the selected entry, -1 for none. While the user types, it follows the
-    // text: the entry that equals it (regardless of case), else -1.
-    int ItemIndex() const;
+    // text: the first entry that equals it regardless of case, else -1.
+    int ItemIndex() const { return FItemIndex; }
     // Selects the entry and shows its text (-1, or a position outside the list, selects none
     // and empties the text).
     void SetItemIndex(int value);
@@ -41,23 +44,44 @@ public:
 
     TNotifyEvent OnChange;
 
-    // Layer internals: the window, or EInvalidOperation when there is none.
-    QComboBox* ComboWidget() const;
-
 protected:
     // Fires OnChange.
     virtual void Change();
     QWidget* CreateWidget(QWidget* parentWidget) override;
     void UpdateWidget() override;
+    // The program's text: an edit field shows it and selects the first entry that equals it
+    // regardless of case; a list without one can show only an entry's text, so it selects
+    // that entry, showing its own text, or none, showing nothing.
     void TextChanged() override;
 
 private:
-    void ApplyStyle();
-    void ShowText();
-    void FollowEditedText(const QString& text);
+    friend class TComboBoxStrings;
+    // After each change of the entries.
+    void EntryInserted(int index);
+    void EntryDeleted(int index);
+    void EntryReplaced(int index);
+    void EntriesCleared();
+
+    int FindEntry(const std::string& text) const;
+    // The entry's text; "" for none.
+    std::string EntryText(int index) const;
+    // Stores the selection and the text that shows with it, then shows both.
+    void Select(int index, const std::string& text);
+    // No entry is selected any more: an edit field keeps its text, a list shows nothing.
+    void SelectNone();
+    void UserChose(int index);
+    void UserEdited(const QString& text);
+
+    // The window follows the state.
+    QComboBox* Combo() const;
+    void ShowStyle();
+    void ShowEntries();
+    void ShowSelection();
 
     TComboBoxStyle FStyle = TComboBoxStyle::csDropDown;
     int FItemHeight = 16;
+    int FItemIndex = -1;
+    bool FSelecting = false; // the text being stored is the selection's, not the program's
     std::unique_ptr<TComboBoxStrings> FItems;
 };
 

@@ -1,7 +1,6 @@
 #pragma once
-// The entries of a TComboBox, read from and written to its window. A list that had no
-// selection keeps none when entries are added, and removing the selected entry leaves
-// none selected (the text of an edit field stays).
+// The entries of a TComboBox: a string list that tells its combo box of every change, so
+// that the selection stays with its entry and the window shows the list.
 
 #include "ui/util/Strings.h"
 
@@ -9,13 +8,11 @@ namespace ui {
 
 class TComboBox;
 
-class TComboBoxStrings : public TStrings {
+class TComboBoxStrings : public TStringList {
 public:
     explicit TComboBoxStrings(TComboBox& owner) : FOwner(owner) {}
-    UI_CLASS(TComboBoxStrings, TStrings)
+    UI_CLASS(TComboBoxStrings, TStringList)
 
-    int Count() const override;
-    std::string Strings(int index) const override;
     void Put(int index, const std::string& s) override;
     void Insert(int index, const std::string& s) override;
     void Delete(int index) override;

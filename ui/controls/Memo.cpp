@@ -1,6 +1,7 @@
 #include "ui/controls/Memo.h"
 
 #include "ui/controls/MemoStrings.h"
+#include "ui/qt/PasteGuard.h"
 #include "ui/qt/QtConvert.h"
 #include "ui/qt/Surface.h"
 
@@ -31,6 +32,7 @@ QWidget* TMemo::CreateWidget(QWidget* parentWidget) {
     auto* edit = new qt::Host<QPlainTextEdit>(this, parentWidget);
     // Tab moves the focus on, as in a form's other controls.
     edit->setTabChangesFocus(true);
+    qt::GuardPaste(edit);
     QObject::connect(edit, &QPlainTextEdit::textChanged,
                      [this, edit] { qt::Guarded([&] { SetText(qt::FromQString(edit->toPlainText())); }); });
     return edit;

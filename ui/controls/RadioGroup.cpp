@@ -1,5 +1,6 @@
 #include "ui/controls/RadioGroup.h"
 
+#include "ui/core/Exception.h"
 #include "ui/qt/EventBridge.h"
 #include "ui/qt/QtConvert.h"
 #include "ui/util/Strings.h"
@@ -8,6 +9,7 @@
 #include <QGroupBox>
 #include <QRadioButton>
 #include <algorithm>
+#include <string>
 
 namespace ui {
 
@@ -26,7 +28,7 @@ TStrings* TRadioGroup::Items() const {
 }
 
 void TRadioGroup::SetItemIndex(int value) {
-    // A stored form may set the selection before the entries; Loaded puts it in range.
+    // A stored form may set the selection before the entries; Loaded checks it.
     if (!IsLoading())
         value = std::clamp(value, -1, FItems->Count() - 1);
     if (!StoreChanged(FItemIndex, value))
@@ -41,14 +43,22 @@ void TRadioGroup::SetColumns(int value) {
     ArrangeButtons();
 }
 
+// A stored form may set the selection before the entries, so it is checked only now. A
+// selection outside them is the form's fault: it is reported, and none is selected.
 void TRadioGroup::Loaded() {
     TGroupBox::Loaded();
-    FItemIndex = std::clamp(FItemIndex, -1, FItems->Count() - 1);
+    if (FItemIndex >= -1 && FItemIndex < FItems->Count())
+        return;
+    const int stored = FItemIndex;
+    FItemIndex = -1;
     ShowSelection();
+    throw EListError("ItemIndex " + std::to_string(stored) + " lies outside the " +
+                     std::to_string(FItems->Count()) + " entries of Items");
 }
 
 void TRadioGroup::ItemsChanged() {
-    FItemIndex = std::min(FItemIndex, FItems->Count() - 1);
+    if (!IsLoading())
+        FItemIndex = std::min(FItemIndex, FItems->Count() - 1);
     BuildButtons();
 }
 
@@ -117,16 +127,21 @@ void TRadioGroup::ShowSelection() {
             button->setAutoExclusive(true);
         }
     }
-    // Focusing the group focuses its selected button.
-    if (HandleAllocated())
-        GroupWidget()->setFocusProxy(
-            FButtons.empty() ? nullptr : FButtons[static_cast<size_t>(std::max(0, FItemIndex))]);
+    // Focusing the group focuses its selected button, or the first. While a form loads, the
+    // selection may lie past the buttons.
+    if (!HandleAllocated())
+        return;
+    QRadioButton* focused = nullptr;
+    if (!FButtons.empty())
+        focused = FItemIndex >= 0 && FItemIndex < static_cast<int>(FButtons.size())
+                      ? FButtons[static_cast<size_t>(FItemIndex)]
+                      : FButtons.front();
+    GroupWidget()->setFocusProxy(focused);
 }
 
 void TRadioGroup::ButtonClicked(int index) {
-    if (index == FItemIndex)
+    if (!StoreChanged(FItemIndex, index))
         return;
-    FItemIndex = index;
     ShowSelection();
     Click();
 }

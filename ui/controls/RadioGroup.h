@@ -28,6 +28,7 @@ public:
     int Columns() const { return FColumns; }
     void SetColumns(int value);
 
+    // Throws EListError, leaving nothing selected, when the stored ItemIndex lies outside Items.
     void Loaded() override;
 
 protected:

@@ -5,6 +5,7 @@
 #include "ui/controls/GroupBox.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/RadioGroup.h"
+#include "ui/controls/RichEdit.h"
 #include "ui/controls/StatusBar.h"
 #include "ui/util/Strings.h"
 
@@ -24,6 +25,10 @@ void RegisterTextControls() {
         .Enum("ScrollBars", &TMemo::SetScrollBars)
         .Bool("WordWrap", &TMemo::SetWordWrap)
         .Bool("ReadOnly", &TMemo::SetReadOnly);
+    TPublish<TRichEdit>()
+        .Enum("ScrollBars", &TRichEdit::SetScrollBars)
+        .Bool("WordWrap", &TRichEdit::SetWordWrap)
+        .Bool("ReadOnly", &TRichEdit::SetReadOnly);
     TPublish<TStatusBar>()
         .Bool("SimplePanel", &TStatusBar::SetSimplePanel)
         .String("SimpleText", &TStatusBar::SetSimpleText);

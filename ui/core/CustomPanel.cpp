@@ -8,35 +8,28 @@ TCustomPanel::TCustomPanel(TComponent* AOwner) : TWinControl(AOwner) {
     SetColor(clBtnFace);
 }
 
-template <class T> static bool Store(T& field, T value) {
-    if (field == value)
-        return false;
-    field = value;
-    return true;
-}
-
 void TCustomPanel::SetBevelInner(TBevelCut v) {
-    if (Store(FBevelInner, v))
+    if (StoreChanged(FBevelInner, v))
         Invalidate();
 }
 void TCustomPanel::SetBevelOuter(TBevelCut v) {
-    if (Store(FBevelOuter, v))
+    if (StoreChanged(FBevelOuter, v))
         Invalidate();
 }
 void TCustomPanel::SetBevelWidth(int v) {
-    if (Store(FBevelWidth, v))
+    if (StoreChanged(FBevelWidth, v))
         Invalidate();
 }
 void TCustomPanel::SetBorderWidth(int v) {
-    if (Store(FBorderWidth, v))
+    if (StoreChanged(FBorderWidth, v))
         Invalidate();
 }
 void TCustomPanel::SetBorderStyle(TBorderStyle v) {
-    if (Store(FBorderStyle, v))
+    if (StoreChanged(FBorderStyle, v))
         Invalidate();
 }
 void TCustomPanel::SetAlignment(TAlignment v) {
-    if (Store(FAlignment, v))
+    if (StoreChanged(FAlignment, v))
         Invalidate();
 }
 

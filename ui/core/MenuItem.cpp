@@ -65,27 +65,20 @@ void TMenuItem::Changed() const {
         menu->Changed();
 }
 
-template <class T> static bool Store(T& field, const T& value) {
-    if (field == value)
-        return false;
-    field = value;
-    return true;
-}
-
 void TMenuItem::SetCaption(const std::string& v) {
-    if (Store(FCaption, v))
+    if (StoreChanged(FCaption, v))
         Changed();
 }
 void TMenuItem::SetChecked(bool v) {
-    if (Store(FChecked, v))
+    if (StoreChanged(FChecked, v))
         Changed();
 }
 void TMenuItem::SetEnabled(bool v) {
-    if (Store(FEnabled, v))
+    if (StoreChanged(FEnabled, v))
         Changed();
 }
 void TMenuItem::SetVisible(bool v) {
-    if (Store(FVisible, v))
+    if (StoreChanged(FVisible, v))
         Changed();
 }
 

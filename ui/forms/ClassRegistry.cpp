@@ -50,6 +50,13 @@ const TClassInfo* TClassRegistry::Find(const std::string& name) {
     return it == Classes().end() ? nullptr : &it->second;
 }
 
+bool TClassRegistry::InheritsFrom(const std::string& className, const std::string& ancestor) {
+    for (const TClassInfo* info = Find(className); info; info = Find(info->Parent))
+        if (info->Name == ancestor)
+            return true;
+    return false;
+}
+
 const TPropertyInfo* TClassRegistry::FindProperty(const std::string& className, const std::string& property) {
     for (const TClassInfo* info = Find(className); info; info = Find(info->Parent)) {
         const auto it = std::ranges::find_if(

@@ -49,6 +49,8 @@ public:
     static TClassInfo& Register(const std::string& name, const std::string& parent,
                                 std::function<TComponent*(TComponent*)> create);
     static const TClassInfo* Find(const std::string& name);
+    // Whether the registered class is ancestor or derives from it through registered classes.
+    static bool InheritsFrom(const std::string& className, const std::string& ancestor);
     // The property of that name on the class or one of its bases, compared without regard to case.
     static const TPropertyInfo* FindProperty(const std::string& className, const std::string& property);
 

@@ -78,6 +78,8 @@ private:
     TObjectDefinition Object() {
         TObjectDefinition def;
         def.Line = FLine;
+        if (++FDepth > MaxFormNesting)
+            Fail("components nested more than " + std::to_string(MaxFormNesting) + " deep");
         def.Name = Identifier();
         Expect(':');
         def.ClassName = Identifier();
@@ -86,6 +88,7 @@ private:
             SkipSpace();
             if (Peek() == '}') {
                 ++FPos;
+                --FDepth;
                 return def;
             }
             if (AtEnd())
@@ -226,6 +229,7 @@ private:
     const std::string& FFile;
     size_t FPos = 0;
     int FLine = 1;
+    int FDepth = 0;
 };
 
 } // namespace

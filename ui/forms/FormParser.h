@@ -35,6 +35,10 @@ struct TObjectDefinition {
     std::vector<TObjectDefinition> Children;
 };
 
+// Far deeper than any real form; a deeper one is refused rather than taken down to the end
+// of the stack.
+constexpr int MaxFormNesting = 100;
+
 // Throws EReadError naming the file, the line and the fault.
 TObjectDefinition ParseForm(std::string_view text, const std::string& fileName);
 

@@ -4,7 +4,28 @@
 #include "ui/core/Form.h"
 #include "ui/forms/Resources.h"
 
+#include <algorithm>
+
 namespace ui {
+
+namespace {
+
+// The stored forms being read now. A component that reads the form it stands in, while that
+// form is being read, would recurse until the stack ends.
+std::vector<std::string>& FormsBeingRead() {
+    static std::vector<std::string> names;
+    return names;
+}
+
+class TReadingMark {
+public:
+    explicit TReadingMark(const std::string& fileName) { FormsBeingRead().push_back(fileName); }
+    ~TReadingMark() { FormsBeingRead().pop_back(); }
+    TReadingMark(const TReadingMark&) = delete;
+    TReadingMark& operator=(const TReadingMark&) = delete;
+};
+
+} // namespace
 
 TFormReader::TFormReader(const std::string& resourceName) : FFileName(resourceName) {
     const auto bytes = FindResource(resourceName);
@@ -14,8 +35,24 @@ TFormReader::TFormReader(const std::string& resourceName) : FFileName(resourceNa
 TFormReader::TFormReader(std::string text, std::string fileName)
     : FText(std::move(text)), FFileName(std::move(fileName)) {}
 
+template <class F> void TFormReader::AtLine(int line, const std::string& prefix, F step) {
+    try {
+        step();
+    } catch (const EReadError&) {
+        throw;
+    } catch (const Exception& e) {
+        FContext.Fail(line, prefix + e.Message());
+    }
+}
+
 void TFormReader::ReadInto(TCustomForm& form) {
-    const TObjectDefinition root = ParseForm(FText, FFileName);
+    if (std::ranges::find(FormsBeingRead(), FFileName) != FormsBeingRead().end())
+        throw EReadError(FFileName + ": read again while it is being read (a component of it reads it)");
+    const TReadingMark mark(FFileName);
+    Read(form, ParseForm(FText, FFileName));
+}
+
+void TFormReader::Read(TCustomForm& form, const TObjectDefinition& root) {
     FContext.FileName = FFileName;
     FContext.Root = &form;
     FContext.FindHandler = [&form](const std::string& name) {
@@ -24,19 +61,14 @@ void TFormReader::ReadInto(TCustomForm& form) {
     if (root.ClassName != form.ClassName())
         FContext.Fail(root.Line, "the form is of class " + root.ClassName + ", not " + form.ClassName());
     form.BeginLoading();
-    FLoading.push_back(&form);
-    try {
-        form.SetName(root.Name);
-    } catch (const Exception& e) {
-        FContext.Fail(root.Line, e.Message());
-    }
+    FLoading.push_back({&form, root.Line});
+    AtLine(root.Line, "", [&] { form.SetName(root.Name); });
     // A form class publishes nothing of its own unless it registers itself.
     ApplyProperties(form, TClassRegistry::Find(form.ClassName()) ? form.ClassName() : "TForm", root);
     CreateChildren(form, root);
     for (auto& deferred : FContext.Deferred)
         deferred();
-    for (TComponent* component : FLoading)
-        component->Loaded();
+    FinishLoading();
 }
 
 void TFormReader::CreateChildren(TComponent& parent, const TObjectDefinition& def) {
@@ -44,18 +76,27 @@ void TFormReader::CreateChildren(TComponent& parent, const TObjectDefinition& de
         const TClassInfo* info = TClassRegistry::Find(child.ClassName);
         if (!info || !info->Create)
             FContext.Fail(child.Line, "unknown class " + child.ClassName);
+        // A form class reads its own stored form when it is made.
+        if (TClassRegistry::InheritsFrom(child.ClassName, TCustomForm::StaticClassName()))
+            FContext.Fail(child.Line,
+                          "a form cannot hold the form " + child.Name + " of class " + child.ClassName);
         TComponent* component = info->Create(FContext.Root);
         component->BeginLoading();
-        FLoading.push_back(component);
-        try {
+        FLoading.push_back({component, child.Line});
+        AtLine(child.Line, "", [&] {
             component->SetName(child.Name);
             component->SetParentComponent(&parent);
-        } catch (const Exception& e) {
-            FContext.Fail(child.Line, e.Message());
-        }
+        });
         ApplyProperties(*component, child.ClassName, child);
         CreateChildren(*component, child);
     }
+}
+
+// A component that finds its stored values inconsistent once all are in says so here, and
+// the fault is reported at the component's line.
+void TFormReader::FinishLoading() {
+    for (const TLoadingComponent& loading : FLoading)
+        AtLine(loading.Line, loading.Component->Name() + ": ", [&loading] { loading.Component->Loaded(); });
 }
 
 void TFormReader::ApplyProperties(TPersistent& target, const std::string& className,
@@ -81,13 +122,7 @@ void TFormReader::ApplyProperty(TPersistent& target, const std::string& classNam
     const TPropertyInfo* info = TClassRegistry::FindProperty(objectClass, path);
     if (!info || !info->Set)
         FContext.Fail(prop.Line, "unknown property " + path + " of " + objectClass);
-    try {
-        info->Set(*object, prop.Value, FContext);
-    } catch (const EReadError&) {
-        throw;
-    } catch (const Exception& e) {
-        FContext.Fail(prop.Line, "property " + prop.Path + ": " + e.Message());
-    }
+    AtLine(prop.Line, "property " + prop.Path + ": ", [&] { info->Set(*object, prop.Value, FContext); });
 }
 
 } // namespace ui

@@ -19,18 +19,28 @@ public:
     // Reads the given text; fileName is only for messages.
     TFormReader(std::string text, std::string fileName);
 
-    // Throws EReadError naming the file, the line and what is wrong.
+    // Throws EReadError naming the file, the line and what is wrong. A stored form holds no
+    // forms, and is not read again while it is being read: either would recurse without end.
     void ReadInto(TCustomForm& form);
 
 private:
+    struct TLoadingComponent {
+        TComponent* Component;
+        int Line;
+    };
+
+    void Read(TCustomForm& form, const TObjectDefinition& root);
     void ApplyProperties(TPersistent& target, const std::string& className, const TObjectDefinition& def);
     void ApplyProperty(TPersistent& target, const std::string& className, const TPropertyDefinition& prop);
     void CreateChildren(TComponent& parent, const TObjectDefinition& def);
+    void FinishLoading();
+    // Runs step; an error of the layer in it becomes a read error at line, its message after prefix.
+    template <class F> void AtLine(int line, const std::string& prefix, F step);
 
     std::string FText;
     std::string FFileName;
     TReadContext FContext;
-    std::vector<TComponent*> FLoading;
+    std::vector<TLoadingComponent> FLoading;
 };
 
 } // namespace ui

@@ -35,8 +35,17 @@ void EmitMessage(j_common_ptr info, int level) {
         ErrorExit(info);
 }
 
+// Ends a decoding that libjpeg has no objection to, with a message of our own.
+template <class... Args>
+bool Refuse(jpeg_decompress_struct& info, ErrorManager& err, const char* format, Args... args) {
+    std::snprintf(err.Message, sizeof err.Message, format, args...);
+    jpeg_destroy_decompress(&info);
+    return false;
+}
+
 // Decodes into image; returns false with err.Message set on failure. Holds no C++
-// objects with destructors between setjmp and longjmp.
+// objects with destructors between setjmp and longjmp. The size comes from the header and
+// is checked before anything is allocated for the pixels: a header may claim any size.
 bool Decode(const unsigned char* data, unsigned long size, QImage& image, ErrorManager& err) {
     jpeg_decompress_struct info;
     info.err = jpeg_std_error(&err.Base);
@@ -50,15 +59,16 @@ bool Decode(const unsigned char* data, unsigned long size, QImage& image, ErrorM
     jpeg_mem_src(&info, data, size);
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_EXT_BGRX;
+    jpeg_calc_output_dimensions(&info);
+    const unsigned width = info.output_width, height = info.output_height;
+    constexpr unsigned maxSide = TJPEGImage::MaxSide;
+    if (width > maxSide || height > maxSide)
+        return Refuse(info, err, "picture of %u x %u pixels is larger than %d x %d", width, height,
+                      TJPEGImage::MaxSide, TJPEGImage::MaxSide);
+    image = QImage(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+    if (image.isNull())
+        return Refuse(info, err, "not enough memory for a picture of %u x %u pixels", width, height);
     jpeg_start_decompress(&info);
-    if (info.output_width > 32767 || info.output_height > 32767) {
-        std::snprintf(err.Message, sizeof err.Message, "picture of %u x %u pixels is too large",
-                      info.output_width, info.output_height);
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-                   QImage::Format_RGB32);
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = image.scanLine(static_cast<int>(info.output_scanline));
         jpeg_read_scanlines(&info, &row, 1);

@@ -15,11 +15,16 @@ public:
     ~TJPEGImage() override;
     UI_CLASS(TJPEGImage, TGraphic)
 
+    // The largest width and height taken, far beyond any screen: larger pictures are refused
+    // before memory is taken for them.
+    static constexpr int MaxSide = 8192;
+
     int Width() const override;
     int Height() const override;
     void Draw(TCanvas& canvas, const TRect& r) const override;
     // Decodes baseline and progressive JPEG, greyscale or colour. Truncated or corrupt
-    // data throws EInvalidGraphic with libjpeg's description, and the old picture stays.
+    // data, a size beyond MaxSide or a picture that memory cannot hold throws
+    // EInvalidGraphic with the reason, and the old picture stays.
     void LoadFromBytes(std::span<const unsigned char> data) override;
     std::unique_ptr<TGraphic> Clone() const override;
 

@@ -27,8 +27,10 @@ void ButtonWidget::WatchWindow() {
         FWatched->installEventFilter(this);
 }
 
+// The button may come into another window with its own parent, or with a panel that holds it;
+// either way it shows there before Enter or Escape can reach it.
 bool ButtonWidget::event(QEvent* event) {
-    if (event->type() == QEvent::ParentChange)
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)
         WatchWindow();
     return Host<QPushButton>::event(event);
 }

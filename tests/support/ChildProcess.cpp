@@ -1,9 +1,12 @@
 #include "ChildProcess.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
+#include <limits>
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <stdexcept>
 #include <string_view>
@@ -14,11 +17,20 @@ extern char** environ;
 
 namespace {
 
+std::string_view NameOf(std::string_view variable) {
+    return variable.substr(0, variable.find('='));
+}
+
+bool SetBy(const std::vector<std::string>& variables, std::string_view inherited) {
+    return std::any_of(variables.begin(), variables.end(),
+                       [&](const std::string& v) { return NameOf(v) == NameOf(inherited); });
+}
+
 std::vector<std::string> ChildEnvironment(const std::vector<std::string>& variables) {
     std::vector<std::string> environment;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string_view text = *entry;
-        if (!text.starts_with("HWLINK_SIM_")) {
+        if (!text.starts_with("HWLINK_SIM_") && !SetBy(variables, text)) {
             environment.emplace_back(text);
         }
     }
@@ -27,10 +39,19 @@ std::vector<std::string> ChildEnvironment(const std::vector<std::string>& variab
 }
 
 // Reads both pipes to their ends together, so that neither child stream can fill up and stall it.
-void Drain(std::array<int, 2> fds, std::array<std::string*, 2> into) {
-    std::array<pollfd, 2> polls{pollfd{fds[0], POLLIN, 0}, pollfd{fds[1], POLLIN, 0}};
+// Returns false, with the pipes still open, when they have not ended by the deadline.
+bool Drain(std::array<pollfd, 2>& polls, std::array<std::string*, 2> into,
+           std::chrono::steady_clock::time_point deadline) {
     while (polls[0].fd >= 0 || polls[1].fd >= 0) {
-        if (::poll(polls.data(), polls.size(), -1) < 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        const int ready =
+            ::poll(polls.data(), polls.size(),
+                   static_cast<int>(std::clamp<int64_t>(left.count(), 0, std::numeric_limits<int>::max())));
+        if (ready == 0) {
+            return false;
+        }
+        if (ready < 0) {
             if (errno == EINTR) {
                 continue;
             }
@@ -50,11 +71,13 @@ void Drain(std::array<int, 2> fds, std::array<std::string*, 2> into) {
             }
         }
     }
+    return true;
 }
 
 } // namespace
 
-ChildProcess ChildProcess::Run(const std::string& program, const std::vector<std::string>& variables) {
+ChildProcess ChildProcess::Run(const std::string& program, const std::vector<std::string>& variables,
+                               const std::string& folder) {
     std::array<int, 2> output{};
     std::array<int, 2> errors{};
     if (::pipe2(output.data(), O_CLOEXEC) != 0 || ::pipe2(errors.data(), O_CLOEXEC) != 0) {
@@ -64,6 +87,9 @@ ChildProcess ChildProcess::Run(const std::string& program, const std::vector<std
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, errors[1], STDERR_FILENO);
+    if (!folder.empty()) {
+        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    }
 
     std::vector<std::string> environment = ChildEnvironment(variables);
     std::vector<char*> envp;
@@ -85,7 +111,14 @@ ChildProcess ChildProcess::Run(const std::string& program, const std::vector<std
         ::close(errors[0]);
         throw std::runtime_error("cannot start " + program);
     }
-    Drain({output[0], errors[0]}, {&child.Output, &child.Errors});
+    std::array<pollfd, 2> polls{pollfd{output[0], POLLIN, 0}, pollfd{errors[0], POLLIN, 0}};
+    const std::array<std::string*, 2> into{&child.Output, &child.Errors};
+    if (!Drain(polls, into, std::chrono::steady_clock::now() + TimeLimit)) {
+        // A program that hangs must fail its test, not hold up the whole run.
+        child.TimedOut = true;
+        ::kill(pid, SIGKILL);
+        Drain(polls, into, std::chrono::steady_clock::time_point::max());
+    }
     int status = 0;
     ::waitpid(pid, &status, 0);
     child.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

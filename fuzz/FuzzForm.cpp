@@ -1,0 +1,48 @@
+#include "FuzzForm.h"
+
+#include "DAC/Main.h"
+#include "template/MainForm.h"
+#include "ui/core/Application.h"
+#include "ui/core/Exception.h"
+#include "ui/forms/FormReader.h"
+
+#include <cstdlib>
+#include <string>
+
+// fontconfig keeps what it allocates while Qt first lays out text until the process ends;
+// LeakSanitizer would report that after every run.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
+namespace fuzz {
+
+TMainForm::TMainForm(ui::TComponent* AOwner) : ui::TForm(AOwner) {
+    for (const char* name : {"FormCreate", "FormActivate", "InitializeClick", "AddressListChange",
+                             "ExitButtonClick", "GroupBitsClick", "ValueChange", "Exit2Click"})
+        RegisterHandler(name, &TMainForm::Ignore);
+}
+
+void TMainForm::Ignore(ui::TObject*) {}
+
+void StartApplication(int* argc, char*** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    ui::Application->Initialize(*argc, *argv);
+    ui::Application->SetMessageBoxFunction(
+        [](const std::string&, const std::string&, int) { return ui::IDOK; });
+    settings::RegisterFormClasses();
+    // The DAC's form class registers itself when it is first made; a stored form may name it.
+    ui::TPublish<Main::TMainForm>();
+}
+
+std::unique_ptr<TMainForm> ReadForm(const uint8_t* data, size_t size) {
+    auto form = std::make_unique<TMainForm>(nullptr);
+    try {
+        ui::TFormReader(std::string(reinterpret_cast<const char*>(data), size), "fuzz.form").ReadInto(*form);
+    } catch (const ui::Exception&) {
+        return nullptr;
+    }
+    return form;
+}
+
+} // namespace fuzz

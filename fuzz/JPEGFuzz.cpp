@@ -1,0 +1,23 @@
+// Decodes any bytes as a JPEG picture: what decodes has a size within the limit and draws;
+// what does not throws EInvalidGraphic.
+
+#include "ui/core/Exception.h"
+#include "ui/graphics/Bitmap.h"
+#include "ui/graphics/JPEGImage.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    ui::TJPEGImage jpeg;
+    try {
+        jpeg.LoadFromBytes({data, size});
+    } catch (const ui::EInvalidGraphic&) {
+        return 0;
+    }
+    if (jpeg.Width() > ui::TJPEGImage::MaxSide || jpeg.Height() > ui::TJPEGImage::MaxSide)
+        std::abort();
+    ui::TBitmap bitmap;
+    bitmap.SetSize(16, 16);
+    bitmap.Canvas()->StretchDraw(ui::Rect(0, 0, 16, 16), jpeg);
+    return 0;
+}

@@ -1,0 +1,103 @@
+#include "ui/controls/RichEdit.h"
+
+#include "ui/qt/PasteGuard.h"
+#include "ui/qt/QtConvert.h"
+#include "ui/qt/RichTextDocument.h"
+#include "ui/qt/ScrollBars.h"
+#include "ui/qt/Surface.h"
+#include "ui/richtext/RtfReader.h"
+
+#include <QTextEdit>
+
+namespace ui {
+
+namespace {
+
+QTextEdit* EditOf(QWidget* widget) {
+    return static_cast<QTextEdit*>(widget);
+}
+
+} // namespace
+
+TRichEdit::TRichEdit(TComponent* AOwner) : TWinControl(AOwner) {
+    SetBounds(0, 0, 185, 89);
+    SetTabStop(true);
+}
+
+void TRichEdit::LoadRichText(const std::string& rtf) {
+    FDocument = ReadRichText(rtf);
+    SetText(FDocument.PlainText()); // the document's own text: TextChanged keeps it
+    ShowDocument();
+}
+
+// Read-only, the box takes no paste or drop; the guard keeps it so should that change.
+QWidget* TRichEdit::CreateWidget(QWidget* parentWidget) {
+    auto* edit = new qt::Host<QTextEdit>(this, parentWidget);
+    qt::GuardPaste(edit);
+    edit->setReadOnly(true);
+    edit->setUndoRedoEnabled(false);
+    // Tab moves the focus on, as in a form's other controls.
+    edit->setTabChangesFocus(true);
+    return edit;
+}
+
+void TRichEdit::UpdateWidget() {
+    TWinControl::UpdateWidget();
+    SetTabStop(TabStop()); // the new window takes the focus policy
+    ShowOptions();
+    ShowColor();
+    ShowDocument();
+}
+
+void TRichEdit::TextChanged() {
+    if (Text() == FDocument.PlainText())
+        return;
+    FDocument = PlainDocument(Text());
+    ShowDocument();
+}
+
+void TRichEdit::FontChanged() {
+    TWinControl::FontChanged();
+    ShowDocument(); // the document takes the font where it names none
+}
+
+void TRichEdit::ColorChanged() {
+    TWinControl::ColorChanged();
+    ShowColor();
+}
+
+void TRichEdit::SetScrollBars(TScrollStyle value) {
+    if (!StoreChanged(FScrollBars, value))
+        return;
+    ShowOptions();
+}
+
+void TRichEdit::SetWordWrap(bool value) {
+    if (!StoreChanged(FWordWrap, value))
+        return;
+    ShowOptions();
+}
+
+void TRichEdit::ShowDocument() {
+    if (!HandleAllocated())
+        return;
+    qt::FillTextDocument(*EditOf(Widget())->document(), FDocument, *Font());
+}
+
+void TRichEdit::ShowOptions() {
+    if (!HandleAllocated())
+        return;
+    const bool vertical = FScrollBars == TScrollStyle::ssVertical || FScrollBars == TScrollStyle::ssBoth;
+    const bool horizontal = FScrollBars == TScrollStyle::ssHorizontal || FScrollBars == TScrollStyle::ssBoth;
+    qt::ShowScrollBars(*EditOf(Widget()), vertical, horizontal, FWordWrap);
+}
+
+void TRichEdit::ShowColor() {
+    if (!HandleAllocated())
+        return;
+    QPalette palette = Widget()->palette();
+    palette.setColor(QPalette::Base, qt::ToQColor(Color()));
+    Widget()->setPalette(palette);
+}
+
+} // namespace ui

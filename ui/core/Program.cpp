@@ -1,0 +1,14 @@
+#include "ui/core/Program.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace ui {
+
+void ReportStartFailure(const char* argv0, const std::string& caption, const std::exception& e) {
+    const std::string program = argv0 ? std::filesystem::path(argv0).filename().string() : caption;
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), e.what());
+    Application->MessageBox(e.what(), caption, MB_OK | MB_ICONERROR);
+}
+
+} // namespace ui

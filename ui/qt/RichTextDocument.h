@@ -1,0 +1,16 @@
+#pragma once
+// Shows a rich-text document in a Qt text document: a block per paragraph, a character
+// format per run. What the document leaves out comes from the control's font. Internal to
+// the layer.
+
+#include "ui/graphics/GraphicsObjects.h"
+#include "ui/richtext/RichDocument.h"
+
+class QTextDocument;
+
+namespace ui::qt {
+
+// Replaces the content of target with document.
+void FillTextDocument(QTextDocument& target, const TRichDocument& document, const TFont& font);
+
+} // namespace ui::qt
