@@ -52,19 +52,19 @@ TMainForm::TMainForm(ui::TComponent* AOwner) : ui::TForm(AOwner) {
 
 void TMainForm::Loaded() {
     ui::TForm::Loaded();
-    CardName = FindRequired<ui::TLabel>("CardName");
-    Label3 = FindRequired<ui::TLabel>("Label3");
-    GroupBits = FindRequired<ui::TRadioGroup>("GroupBits");
-    GroupOutput = FindRequired<ui::TGroupBox>("GroupOutput");
-    LOutput = FindRequired<ui::TLabel>("LOutput");
-    Label2 = FindRequired<ui::TLabel>("Label2");
-    Value = FindRequired<ui::TTrackBar>("Value");
-    GroupChannel = FindRequired<ui::TRadioGroup>("GroupChannel");
-    StatusBar1 = FindRequired<ui::TStatusBar>("StatusBar1");
-    AddressList = FindRequired<ui::TComboBox>("AddressList");
-    Memo1 = FindRequired<ui::TMemo>("Memo1");
-    ExitButton = FindRequired<ui::TButton>("ExitButton");
-    Initialize = FindRequired<ui::TButton>("Initialize");
+    UI_BIND(CardName);
+    UI_BIND(Label3);
+    UI_BIND(GroupBits);
+    UI_BIND(GroupOutput);
+    UI_BIND(LOutput);
+    UI_BIND(Label2);
+    UI_BIND(Value);
+    UI_BIND(GroupChannel);
+    UI_BIND(StatusBar1);
+    UI_BIND(AddressList);
+    UI_BIND(Memo1);
+    UI_BIND(ExitButton);
+    UI_BIND(Initialize);
 }
 
 // Lists the MX-4820 cards among those that the library serves. A query that fails leaves

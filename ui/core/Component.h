@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+// Binds the field of a form to the owned component of the same name.
+#define UI_BIND(field) Bind(field, #field)
+
 namespace ui {
 
 enum class TComponentStateKind { csLoading, csDesigning, csDestroying };
@@ -41,6 +44,10 @@ public:
             MissingComponent(name);
         return found;
     }
+
+    // Points field at the owned component of that name, which must exist and be of the
+    // field's class; a form binds its named components so in Loaded.
+    template <class T> void Bind(T*& field, const std::string& name) const { field = FindRequired<T>(name); }
 
     void InsertComponent(TComponent* component);
     void RemoveComponent(TComponent* component);

@@ -1,11 +1,14 @@
 #include "ui/testing/UiTest.h"
 
+#include "ui/controls/ComboBox.h"
 #include "ui/core/Exception.h"
 #include "ui/core/Form.h"
 #include "ui/core/WinControl.h"
 #include "ui/qt/QtConvert.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeySequence>
@@ -97,6 +100,19 @@ void PressKey(TWinControl* control, const std::string& key) {
 
 void TypeText(TWinControl* control, const std::string& text) {
     QTest::keyClicks(control->Widget(), qt::ToQString(text));
+    ProcessEvents();
+}
+
+void ChooseItem(TComboBox* combo, int index) {
+    auto* shown = static_cast<QComboBox*>(combo->Widget());
+    if (!shown)
+        throw Exception("The list box " + combo->Name() + " has no window");
+    PressKey(combo, "Alt+Down");
+    if (!WaitUntil([&] { return shown->view()->isVisible(); }))
+        throw Exception("The list of " + combo->Name() + " does not open");
+    shown->view()->setCurrentIndex(shown->model()->index(index, 0));
+    QTest::keyClick(shown->view(), Qt::Key_Return);
+    WaitUntil([&] { return !shown->view()->isVisible(); });
     ProcessEvents();
 }
 

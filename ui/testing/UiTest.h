@@ -13,6 +13,7 @@
 #include <vector>
 
 namespace ui {
+class TComboBox;
 class TCustomForm;
 class TWinControl;
 } // namespace ui
@@ -34,6 +35,9 @@ void MoveMouse(TControl* control, TPoint p);
 // such as "Return", "Right", "PgUp", "Home", "A").
 void PressKey(TWinControl* control, const std::string& key);
 void TypeText(TWinControl* control, const std::string& text);
+// The user's choice of the entry at index in a list box: the list opened with Alt+Down, the
+// entry made current in it and taken with Enter.
+void ChooseItem(TComboBox* combo, int index);
 
 // What the window of the control shows now, as Qt paints it.
 std::unique_ptr<TBitmap> Grab(TWinControl* control);
