@@ -6,7 +6,7 @@ set -euo pipefail
 # What the programs need to build and run.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libjpeg-dev fonts-dejavu-core)
 # What the tests and benchmarks need besides.
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev valgrind xvfb xauth xdotool imagemagick)
 
 missing_packages() {
     local p

@@ -4,6 +4,7 @@
 #include "ui/core/Form.h"
 #include "ui/core/WinControl.h"
 #include "ui/qt/QtConvert.h"
+#include "ui/testing/WindowInput.h"
 
 #include <QAction>
 #include <QApplication>
@@ -92,6 +93,11 @@ void PressKey(TWinControl* control, const std::string& key) {
     const QKeySequence seq(qt::ToQString(key));
     const auto combined = seq[0];
     QTest::keyClick(control->Widget(), combined.key(), combined.keyboardModifiers());
+    ProcessEvents();
+}
+
+void PressKeyInWindow(TCustomForm* form, const std::string& key) {
+    SendKeyToWindow(form->Widget(), key);
     ProcessEvents();
 }
 

@@ -33,6 +33,9 @@ void MoveMouse(TControl* control, TPoint p);
 // A key press and release on the control's window (Qt key codes are not exposed: names
 // such as "Return", "Right", "PgUp", "Home", "A").
 void PressKey(TWinControl* control, const std::string& key);
+// A key press and release through the window system on the form's window, as from the
+// keyboard: the form's focused control gets it after the form's own shortcuts and filters.
+void PressKeyInWindow(TCustomForm* form, const std::string& key);
 void TypeText(TWinControl* control, const std::string& text);
 
 // What the window of the control shows now, as Qt paints it.
