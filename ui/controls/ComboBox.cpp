@@ -2,6 +2,7 @@
 
 #include "ui/controls/ComboBoxStrings.h"
 #include "ui/core/Exception.h"
+#include "ui/qt/Guarded.h"
 #include "ui/qt/QtConvert.h"
 #include "ui/qt/Surface.h"
 
@@ -29,7 +30,7 @@ QComboBox* TComboBox::ComboWidget() const {
 }
 
 QWidget* TComboBox::CreateWidget(QWidget* parentWidget) {
-    auto* combo = new qt::Host<QComboBox>(this, parentWidget);
+    auto* combo = new qt::Host<QComboBox>(Peer(), parentWidget);
     combo->setInsertPolicy(QComboBox::NoInsert);
     QObject::connect(combo, &QComboBox::activated, [this] { qt::Guarded([this] { Change(); }); });
     // Text stays in step whoever changes it; only the signals above and below are the user's.
@@ -41,7 +42,6 @@ QWidget* TComboBox::CreateWidget(QWidget* parentWidget) {
 
 void TComboBox::UpdateWidget() {
     TWinControl::UpdateWidget();
-    SetTabStop(TabStop()); // the new window takes the focus policy
     ApplyStyle();
     ShowText();
 }

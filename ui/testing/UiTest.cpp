@@ -29,11 +29,20 @@ QWidget* WindowAt(TControl* control, TPoint p, QPoint& at) {
     return win ? win->ClientWidget() : nullptr;
 }
 
+// What the user can see and pick: an entry that is not visible is not there for them.
 QAction* FindAction(const QList<QAction*>& actions, const std::string& caption) {
     for (QAction* a : actions)
-        if (a->text() == qt::ToQString(caption))
+        if (a->isVisible() && a->text() == qt::ToQString(caption))
             return a;
     return nullptr;
+}
+
+std::vector<std::string> VisibleCaptions(const QList<QAction*>& actions) {
+    std::vector<std::string> captions;
+    for (QAction* a : actions)
+        if (a->isVisible())
+            captions.push_back(qt::FromQString(a->text()));
+    return captions;
 }
 
 QMenuBar* MenuBarOf(TCustomForm* form) {
@@ -118,21 +127,21 @@ TColor PixelAt(const TBitmap& bitmap, int x, int y) {
 }
 
 std::vector<std::string> MenuBarCaptions(TCustomForm* form) {
-    std::vector<std::string> captions;
-    if (QMenuBar* bar = MenuBarOf(form))
-        for (QAction* a : bar->actions())
-            captions.push_back(qt::FromQString(a->text()));
-    return captions;
+    QMenuBar* bar = MenuBarOf(form);
+    return bar ? VisibleCaptions(bar->actions()) : std::vector<std::string>{};
 }
 
 std::vector<std::string> MenuCaptions(TCustomForm* form, int index) {
-    std::vector<std::string> captions;
     QMenuBar* bar = MenuBarOf(form);
-    if (!bar || index < 0 || index >= bar->actions().size() || !bar->actions()[index]->menu())
-        return captions;
-    for (QAction* a : bar->actions()[index]->menu()->actions())
-        captions.push_back(qt::FromQString(a->text()));
-    return captions;
+    if (!bar)
+        return {};
+    QList<QAction*> menus;
+    for (QAction* a : bar->actions())
+        if (a->isVisible())
+            menus.push_back(a);
+    if (index < 0 || index >= menus.size() || !menus[index]->menu())
+        return {};
+    return VisibleCaptions(menus[index]->menu()->actions());
 }
 
 void TriggerMenu(TCustomForm* form, const std::vector<std::string>& path) {

@@ -42,7 +42,8 @@ void TypeText(TWinControl* control, const std::string& text);
 std::unique_ptr<TBitmap> Grab(TWinControl* control);
 TColor PixelAt(const TBitmap& bitmap, int x, int y);
 
-// The captions of the menu bar, and of the entries of its menu at index.
+// The captions of the menu bar's visible entries, and of the visible entries of its
+// visible menu at index.
 std::vector<std::string> MenuBarCaptions(TCustomForm* form);
 std::vector<std::string> MenuCaptions(TCustomForm* form, int index);
 // Triggers the menu bar entry path[0] > path[1] > ... as the user would pick it.
