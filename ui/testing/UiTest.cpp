@@ -12,6 +12,8 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
+#include <QScreen>
 #include <QTest>
 
 namespace ui::testing {
@@ -124,6 +126,17 @@ std::unique_ptr<TBitmap> Grab(TWinControl* control) {
 TColor PixelAt(const TBitmap& bitmap, int x, int y) {
     const auto* row = reinterpret_cast<const uint32_t*>(bitmap.ScanLine(y));
     return qt::FromRgb32(row[x]);
+}
+
+TColor PixelOnScreen(TControl* control, TPoint p) {
+    QPoint at;
+    QWidget* widget = WindowAt(control, p, at);
+    if (!widget)
+        return clNone;
+    QWidget* window = widget->window();
+    at = widget->mapTo(window, at);
+    const QImage shot = window->screen()->grabWindow(window->winId(), at.x(), at.y(), 1, 1).toImage();
+    return shot.isNull() ? clNone : qt::FromRgb32(shot.pixel(0, 0));
 }
 
 std::vector<std::string> MenuBarCaptions(TCustomForm* form) {

@@ -41,6 +41,9 @@ void TypeText(TWinControl* control, const std::string& text);
 // What the window of the control shows now, as Qt paints it.
 std::unique_ptr<TBitmap> Grab(TWinControl* control);
 TColor PixelAt(const TBitmap& bitmap, int x, int y);
+// The pixel at p (the control's client coordinates) as the screen shows it now: read back from
+// what the window last put on screen, without painting anything again.
+TColor PixelOnScreen(TControl* control, TPoint p);
 
 // The captions of the menu bar's visible entries, and of the visible entries of its
 // visible menu at index.
