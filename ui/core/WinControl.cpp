@@ -237,12 +237,11 @@ TOverlayArea TWinControl::GraphicChildrenArea(const TRect& area) const {
     for (const TControl* c : FControls)
         if (PaintsChild(c))
             united = UnionRect(united, IntersectRect(c->BoundsRect(), area));
-    TOverlayArea overlay{united, false};
-    for (const TControl* c : FControls)
-        if (PaintsChild(c) && c->ControlStyle().Contains(TControlStyleKind::csOpaque) &&
-            IntersectRect(c->BoundsRect(), united) == united && !united.IsEmpty())
-            overlay.Opaque = true;
-    return overlay;
+    const bool covered = !united.IsEmpty() && std::ranges::any_of(FControls, [&](const TControl* c) {
+        return PaintsChild(c) && c->ControlStyle().Contains(TControlStyleKind::csOpaque) &&
+               IntersectRect(c->BoundsRect(), united) == united;
+    });
+    return {united, covered};
 }
 
 // A child's canvas is the buffer, moved to the child's origin and clipped to the part of the
