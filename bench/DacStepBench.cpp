@@ -49,13 +49,17 @@ private:
     std::unique_ptr<Main::TMainForm> FForm = std::make_unique<Main::TMainForm>(nullptr);
 };
 
-// What DAC's handler does for one change: the same conversion, write and text.
+// What DAC's handler does for one change: the same conversion, writes and text. Channel 2 is
+// "All Channels".
 std::string BareHandler(int position, int channel) {
+    constexpr int Channels = 2;
     Main::OutputValue = static_cast<uint16_t>(position);
     Main::VoltOffset = 0.0;
     Main::VoltSpan = 10.0;
     const auto word = static_cast<int32_t>(std::ldexp(Main::OutputValue / 65536.0, Main::Resolution));
-    RelOutPort(0, 12 + 2 * channel, word);
+    for (int c = 0; c < Channels; ++c)
+        if (c == channel || channel == Channels)
+            RelOutPort(0, 12 + 2 * c, word);
     return Main::FormatOutput(word, Main::Resolution);
 }
 

@@ -75,18 +75,18 @@ double Growth(double small, double large) {
     return small > 0 ? large / small : 0;
 }
 
-// The comparisons come in pairs: the smaller screen, then the larger.
 void PrintGrowth(const std::vector<bench::TResult>& results) {
     std::printf("\nFrom the smaller screen to the larger, per step:\n");
-    for (size_t i = 0; i + 1 < results.size(); i += 2) {
-        const bench::TResult &small = results[i], &large = results[i + 1];
-        std::printf("  %s: instructions x %.2f (bare x %.2f), wall time x %.2f (bare x %.2f)\n",
-                    small.Comparison.Program.c_str(),
-                    Growth(small.Program.Instructions, large.Program.Instructions),
-                    Growth(small.Bare.Instructions, large.Bare.Instructions),
-                    Growth(small.Program.Nanoseconds, large.Program.Nanoseconds),
-                    Growth(small.Bare.Nanoseconds, large.Bare.Nanoseconds));
-    }
+    for (const bench::TResult& small : results)
+        for (const bench::TResult& large : results)
+            if (large.Comparison.Title == small.Comparison.Title &&
+                large.Comparison.ScreenWidth > small.Comparison.ScreenWidth)
+                std::printf("  %s: instructions x %.2f (bare x %.2f), wall time x %.2f (bare x %.2f)\n",
+                            small.Comparison.Program.c_str(),
+                            Growth(small.Program.Instructions, large.Program.Instructions),
+                            Growth(small.Bare.Instructions, large.Bare.Instructions),
+                            Growth(small.Program.Nanoseconds, large.Program.Nanoseconds),
+                            Growth(small.Bare.Nanoseconds, large.Bare.Nanoseconds));
 }
 
 } // namespace

@@ -155,30 +155,40 @@ void Print(const TResult& r) {
     std::fflush(stdout);
 }
 
+// Both sides of the comparison, each natively in two rounds, then each under callgrind.
+TResult Compare(const std::string& self, const TComparison& c, const TRunSettings& settings) {
+    TSamples program, bare;
+    // Two rounds, each side in turn, so that a machine that slows down weighs on both.
+    const int perRound = (settings.Repetitions + 1) / 2;
+    for (int round = 0; round < 2; ++round) {
+        RunNatively(c.Bare, SideCommand(self, c.Bare, c, settings.Steps, perRound), bare);
+        RunNatively(c.Program, SideCommand(self, c.Program, c, settings.Steps, perRound), program);
+    }
+    auto counted = [&](const std::string& side) {
+        return CountInstructions(side, SideCommand(self, side, c, settings.CountedSteps, 1),
+                                 settings.CountedSteps);
+    };
+    TResult r{c, {}, {}};
+    r.Program = {counted(c.Program), Median(program.Nanoseconds), Median(program.Bytes)};
+    r.Bare = {counted(c.Bare), Median(bare.Nanoseconds), Median(bare.Bytes)};
+    return r;
+}
+
 } // namespace
 
 std::vector<TResult> RunComparisons(const std::string& self, const std::vector<TComparison>& comparisons,
                                     const TRunSettings& settings) {
     // The driver library writes a trace line per call when asked to; that is not the step.
     unsetenv("HWLINK_SIM_TRACE");
+    // A comparison that fails is reported, and the others still run.
     std::vector<TResult> results;
     for (const TComparison& c : comparisons) {
-        TSamples program, bare;
-        // Two rounds, each side in turn, so that a machine that slows down weighs on both.
-        const int perRound = (settings.Repetitions + 1) / 2;
-        for (int round = 0; round < 2; ++round) {
-            RunNatively(c.Bare, SideCommand(self, c.Bare, c, settings.Steps, perRound), bare);
-            RunNatively(c.Program, SideCommand(self, c.Program, c, settings.Steps, perRound), program);
+        try {
+            results.push_back(Compare(self, c, settings));
+            Print(results.back());
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "\n%s: %s\n", c.Title.c_str(), e.what());
         }
-        auto counted = [&](const std::string& side) {
-            return CountInstructions(side, SideCommand(self, side, c, settings.CountedSteps, 1),
-                                     settings.CountedSteps);
-        };
-        TResult r{c, {}, {}};
-        r.Program = {counted(c.Program), Median(program.Nanoseconds), Median(program.Bytes)};
-        r.Bare = {counted(c.Bare), Median(bare.Nanoseconds), Median(bare.Bytes)};
-        Print(r);
-        results.push_back(r);
     }
     return results;
 }

@@ -143,6 +143,17 @@ TEST_P(PaintTest, APartialRepaintTellsAGraphicControlWhichPartItCovers) {
     EXPECT_EQ(Red->SeenTopLeft, clWhite);
 }
 
+TEST_P(PaintTest, RepaintPaintsTheControlsAreaAtOnceAndNoMore) {
+    const bool logsItself = GetParam() == Parent::WindowedControl;
+    Shown(0, 0);
+    Painted.clear();
+    Red->Repaint();
+    EXPECT_EQ(Painted, (logsItself ? Log{"Surface", "Red", "Blue"} : Log{"Red", "Blue"}))
+        << "painted before Repaint returns";
+    EXPECT_EQ(Red->SeenClip, Rect(0, 0, 40, 40));
+    EXPECT_EQ(Blue->SeenClip, Rect(0, 0, 20, 30)) << "only where it lies over Red";
+}
+
 TEST_P(PaintTest, ARepaintReachesTheScreen) {
     Blue->SetFillColor(clLime);
     QWidget* window = Form->Widget();

@@ -7,6 +7,8 @@
 #include "ui/qt/QtConvert.h"
 #include "ui/qt/Surface.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
 #include <QWidget>
 #include <algorithm>
@@ -175,9 +177,16 @@ void TWinControl::Invalidate() {
         ClientWidget()->update();
 }
 
+// Qt gathers the repaints that a window's controls ask for into one request to the window;
+// delivering it now paints all of them, and only them.
 void TWinControl::Update() {
     if (FWidget)
-        ClientWidget()->repaint();
+        QCoreApplication::sendPostedEvents(FWidget->window(), QEvent::UpdateRequest);
+}
+
+void TWinControl::Repaint() {
+    Invalidate();
+    Update();
 }
 
 void TWinControl::AlignControls() {

@@ -31,10 +31,12 @@ public:
     // The topmost visible graphic child at p (client coordinates), or nullptr.
     TControl* ControlAtPos(TPoint p, bool allowDisabled = false) const;
 
-    // Repaints the area of the window later; Update paints what is pending at once.
+    // Repaints the area of the window later; Update paints what is pending in the window
+    // at once, and Repaint paints the whole control at once.
     void InvalidateRect(const TRect& r);
     void Invalidate() override;
     void Update();
+    void Repaint() override;
     // Places the children aligned to an edge or the client area.
     void AlignControls();
 

@@ -269,7 +269,7 @@ void TCanvas::CopyPixels(TPoint at, const QImage& image) {
     const uchar* from = image.constScanLine(area.Top - placed.Top) + (area.Left - placed.Left) * 4;
     const qsizetype toStride = FTarget->bytesPerLine(), fromStride = image.bytesPerLine();
     for (int y = area.Top; y < area.Bottom; ++y, to += toStride, from += fromStride)
-        std::memcpy(to, from, bytes);
+        std::memmove(to, from, bytes); // a picture may be drawn onto itself
 }
 
 void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& src) {
