@@ -91,6 +91,6 @@ int main(int argc, char** argv) {
     if (bench::IsSideRun(argc, argv))
         return bench::RunSide(argc, argv, MakeProgram);
     // 500 steps of 16 stay within the slider's range of 65535.
-    bench::RunComparisons(argv[0], {{"DAC slider step", "DAC", "bare Qt", 0, 0, 1.15, 2.0}}, {});
+    bench::RunComparisons({{"DAC slider step", "DAC", "bare Qt", 0, 0, 1.15, 2.0}}, {});
     return 0;
 }

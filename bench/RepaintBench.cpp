@@ -100,6 +100,6 @@ int main(int argc, char** argv) {
             comparisons.push_back({std::string("65 x 65 repaint on the ") + spot,
                                    std::string("Settings, ") + spot, std::string("bare Qt, ") + spot, width,
                                    height, 1.3, 0});
-    PrintGrowth(bench::RunComparisons(argv[0], comparisons, {}));
+    PrintGrowth(bench::RunComparisons(comparisons, {}));
     return 0;
 }

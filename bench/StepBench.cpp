@@ -155,6 +155,14 @@ void Print(const TResult& r) {
     std::fflush(stdout);
 }
 
+// The full path of this program, which valgrind is given to run too.
+std::string ThisProgram() {
+    char path[4096] = {};
+    if (readlink("/proc/self/exe", path, sizeof path - 1) <= 0)
+        throw std::runtime_error("cannot find this program's file");
+    return path;
+}
+
 // Both sides of the comparison, each natively in two rounds, then each under callgrind.
 TResult Compare(const std::string& self, const TComparison& c, const TRunSettings& settings) {
     TSamples program, bare;
@@ -176,8 +184,9 @@ TResult Compare(const std::string& self, const TComparison& c, const TRunSetting
 
 } // namespace
 
-std::vector<TResult> RunComparisons(const std::string& self, const std::vector<TComparison>& comparisons,
+std::vector<TResult> RunComparisons(const std::vector<TComparison>& comparisons,
                                     const TRunSettings& settings) {
+    const std::string self = ThisProgram();
     // The driver library writes a trace line per call when asked to; that is not the step.
     unsetenv("HWLINK_SIM_TRACE");
     // A comparison that fails is reported, and the others still run.

@@ -59,7 +59,7 @@ bool IsSideRun(int argc, char** argv);
 // and reports the figures to the process that started it.
 int RunSide(int argc, char** argv, const TProgramFactory& makeProgram);
 // Runs each comparison, both sides, and prints its figures and ratios as it goes.
-std::vector<TResult> RunComparisons(const std::string& self, const std::vector<TComparison>& comparisons,
+std::vector<TResult> RunComparisons(const std::vector<TComparison>& comparisons,
                                     const TRunSettings& settings);
 
 } // namespace bench
