@@ -154,6 +154,18 @@ INSTANTIATE_TEST_SUITE_P(Shapes, CanvasPictureTest, ::testing::Values(
                  ".....P.",
                  ".....P.",
                  "......."}},
+    PictureCase{"PictureAtItsOwnSizeClippedAtTheEdge", [](TCanvas& c) {
+                    TBitmap picture;
+                    picture.SetSize(3, 2);
+                    picture.Canvas()->Brush()->SetColor(BrushColor);
+                    picture.Canvas()->FillRect(Rect(0, 0, 3, 2));
+                    picture.Canvas()->SetPixel(2, 1, PenColor);
+                    c.Draw(-1, 2, picture);
+                },
+                {".....",
+                 ".....",
+                 "BB...",
+                 "BP..."}},
     PictureCase{"ClearPenDrawsNoLineButMoves", [](TCanvas& c) {
                     c.MoveTo(1, 1);
                     c.Pen()->SetStyle(TPenStyle::psClear);

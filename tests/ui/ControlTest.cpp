@@ -126,7 +126,6 @@ TEST(ControlTest, WindowsAreMadeWhenTheParentChainReachesAForm) {
     ASSERT_TRUE(inner->HandleAllocated());
     EXPECT_EQ(panel->Widget()->parentWidget(), form.ClientWidget());
     EXPECT_EQ(inner->Widget()->parentWidget(), panel->ClientWidget());
-    EXPECT_EQ(TWinControl::FromWidget(inner->Widget()), inner);
 }
 
 TEST(ControlTest, BringToFrontAndSendToBackChangeTheChildOrder) {

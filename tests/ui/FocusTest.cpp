@@ -1,6 +1,7 @@
 // OnEnter and OnExit: they fire when the focus moves between controls of one form (into or
 // out of a container, too), and not when the user switches between windows.
 
+#include "ui/controls/Button.h"
 #include "ui/core/CustomPanel.h"
 #include "ui/core/Form.h"
 #include "ui/testing/UiTest.h"
@@ -124,5 +125,75 @@ TEST_F(FocusTest, SwitchingBetweenWindowsFiresNeither) {
     ASSERT_TRUE(ui::testing::WaitUntil([&] { return Control("Second")->Focused(); }));
     EXPECT_EQ(Events, Log{});
 }
+
+// Whether a control takes the focus by click and by Tab follows TabStop, whether it was set
+// before or after the control's window was made; a window that takes the focus by itself (a
+// button) still takes it by click when it is no tab stop, a panel then does not.
+enum class Kind { Panel, Button };
+enum class Set { BeforeTheWindow, AfterTheWindow };
+
+struct PolicyCase {
+    const char* Name;
+    Kind Control;
+    bool TabStop;
+    Set When;
+    bool ClickFocuses;
+    bool TabReaches;
+};
+
+class FocusPolicyTest : public ::testing::TestWithParam<PolicyCase> {
+protected:
+    void SetUp() override {
+        Form->SetBounds(20, 20, 300, 120);
+        Start = Button(10);
+        const PolicyCase& c = GetParam();
+        Tested = c.Control == Kind::Panel ? static_cast<TWinControl*>(new TPanel(Form.get()))
+                                          : static_cast<TWinControl*>(new TButton(Form.get()));
+        if (c.When == Set::BeforeTheWindow)
+            Tested->SetTabStop(c.TabStop);
+        Tested->SetParent(Form.get());
+        Tested->SetBounds(100, 10, 80, 30);
+        if (c.When == Set::AfterTheWindow)
+            Tested->SetTabStop(c.TabStop);
+        End = Button(200);
+        ui::testing::ShowAndWait(Form.get());
+        ASSERT_TRUE(ui::testing::WaitUntil([&] { return Form->Active(); }));
+    }
+
+    TButton* Button(int left) {
+        auto* button = new TButton(Form.get());
+        button->SetParent(Form.get());
+        button->SetBounds(left, 60, 60, 25);
+        return button;
+    }
+
+    std::unique_ptr<TForm> Form = std::make_unique<TForm>(nullptr);
+    TButton *Start = nullptr, *End = nullptr;
+    TWinControl* Tested = nullptr;
+};
+
+TEST_P(FocusPolicyTest, ClickAndTabFollowTabStop) {
+    Start->SetFocus();
+    ASSERT_TRUE(ui::testing::WaitUntil([&] { return Start->Focused(); }));
+    ui::testing::Click(Tested);
+    EXPECT_EQ(Tested->Focused(), GetParam().ClickFocuses);
+    Start->SetFocus();
+    ASSERT_TRUE(ui::testing::WaitUntil([&] { return Start->Focused(); }));
+    ui::testing::PressKey(Start, "Tab");
+    EXPECT_EQ(Tested->Focused(), GetParam().TabReaches);
+    EXPECT_EQ(End->Focused(), !GetParam().TabReaches) << "Tab goes on to the next tab stop";
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Policies, FocusPolicyTest, ::testing::Values(
+    PolicyCase{"PanelTabStop", Kind::Panel, true, Set::BeforeTheWindow, true, true},
+    PolicyCase{"PanelTabStopSetOnItsWindow", Kind::Panel, true, Set::AfterTheWindow, true, true},
+    PolicyCase{"PanelNoTabStop", Kind::Panel, false, Set::BeforeTheWindow, false, false},
+    PolicyCase{"PanelNoTabStopSetOnItsWindow", Kind::Panel, false, Set::AfterTheWindow, false, false},
+    PolicyCase{"ButtonTabStop", Kind::Button, true, Set::BeforeTheWindow, true, true},
+    PolicyCase{"ButtonNoTabStop", Kind::Button, false, Set::BeforeTheWindow, true, false},
+    PolicyCase{"ButtonNoTabStopSetOnItsWindow", Kind::Button, false, Set::AfterTheWindow, true, false}),
+    [](const auto& info) { return std::string(info.param.Name); });
+// clang-format on
 
 } // namespace

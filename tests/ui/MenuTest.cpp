@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -99,6 +100,95 @@ TEST_F(MenuTest, TicksEnabledAndVisibleFollowTheItems) {
     EXPECT_FALSE(MenuAction(0, 2)->isEnabled());
     Open->SetVisible(false);
     EXPECT_EQ(ui::testing::MenuCaptions(Form.get(), 0), (Captions{"-", "E&xit"}));
+}
+
+// Changes made while the menu is shown, each touching one entry.
+class MenuInPlaceTest;
+
+struct InPlaceCase {
+    const char* Name;
+    void (*Change)(MenuInPlaceTest& test);
+    Captions FileMenuAfter;
+};
+
+class MenuInPlaceTest : public MenuTest, public ::testing::WithParamInterface<InPlaceCase> {
+public:
+    using MenuTest::Add;
+    using MenuTest::Exit;
+    using MenuTest::File;
+    using MenuTest::Open;
+
+    // Every action of the bar and of its menus, with the menus themselves.
+    std::vector<QObject*> Shown() const {
+        std::vector<QObject*> objects;
+        for (QAction* bar : Bar()->actions()) {
+            objects.push_back(bar);
+            objects.push_back(bar->menu());
+            for (QAction* entry : bar->menu()->actions())
+                objects.push_back(entry);
+        }
+        return objects;
+    }
+};
+
+TEST_P(MenuInPlaceTest, AChangeLeavesTheOtherEntriesAsTheyAre) {
+    QAction* open = MenuAction(0, 0);
+    const std::vector<QObject*> before = Shown();
+    GetParam().Change(*this);
+    EXPECT_EQ(ui::testing::MenuCaptions(Form.get(), 0), GetParam().FileMenuAfter);
+    const std::vector<QObject*> after = Shown();
+    const bool openRemoved = File->IndexOf(Open) < 0;
+    for (QObject* object : before) {
+        if (!(openRemoved && object == open)) {
+            EXPECT_NE(std::ranges::find(after, object), after.end()) << "an entry was made again";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, MenuInPlaceTest,
+    ::testing::Values(
+        InPlaceCase{
+            "Caption", [](MenuInPlaceTest& t) { t.Exit->SetCaption("&Quit"); }, {"&Open", "-", "&Quit"}},
+        InPlaceCase{"Tick", [](MenuInPlaceTest& t) { t.Exit->SetChecked(true); }, {"&Open", "-", "E&xit"}},
+        InPlaceCase{
+            "Enabled", [](MenuInPlaceTest& t) { t.Exit->SetEnabled(false); }, {"&Open", "-", "E&xit"}},
+        InPlaceCase{"Visible", [](MenuInPlaceTest& t) { t.Open->SetVisible(false); }, {"-", "E&xit"}},
+        InPlaceCase{
+            "Inserted", [](MenuInPlaceTest& t) { t.Add(t.File, "&Save"); }, {"&Open", "-", "E&xit", "&Save"}},
+        InPlaceCase{"Removed", [](MenuInPlaceTest& t) { t.File->Remove(t.Open); }, {"-", "E&xit"}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(MenuTest, AnOpenMenuFollowsAChangeAndStaysOpen) {
+    QMenuBar* menuBar = Bar();
+    QTest::mouseClick(menuBar, Qt::LeftButton, {}, menuBar->actionGeometry(BarAction(0)).center());
+    QMenu* menu = BarAction(0)->menu();
+    ASSERT_TRUE(ui::testing::WaitUntil([&] { return menu->isVisible(); }));
+    Exit->SetCaption("&Quit");
+    Add(File, "&Save");
+    ui::testing::ProcessEvents();
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->actions().at(2)->text(), QString("&Quit"));
+    EXPECT_EQ(menu->actions().at(3)->text(), QString("&Save"));
+    menu->close();
+}
+
+TEST_F(MenuTest, AnEntryWithSubEntriesOpensAMenuAndOneWithoutIsPickedItself) {
+    auto* recent = Add(File, "&Recent");
+    auto* first = Add(recent, "first.form");
+    ASSERT_NE(MenuAction(0, 3)->menu(), nullptr);
+    EXPECT_EQ(MenuAction(0, 3)->menu()->actions().at(0)->text(), QString("first.form"));
+    delete first;
+    ui::testing::ProcessEvents();
+    EXPECT_EQ(MenuAction(0, 3)->menu(), nullptr);
+    ui::testing::TriggerMenu(Form.get(), {"&File", "&Recent"});
+    EXPECT_EQ(Clicked, (Captions{"&Recent"}));
+}
+
+TEST_F(MenuTest, PickingATickedEntryLeavesTheTickToTheItem) {
+    ui::testing::TriggerMenu(Form.get(), {"&Options", "&Sound"});
+    EXPECT_TRUE(Sound->Checked());
+    EXPECT_TRUE(MenuAction(1, 0)->isChecked()) << "Qt's own toggle of the tick does not stick";
 }
 
 TEST_F(MenuTest, PickingAnEntryFiresItsOnClick) {

@@ -1,6 +1,7 @@
 // Mouse input through the real event path (Qt's test input on the real windows of a shown
 // form): enter and leave notifications, and clicks routed to graphic controls.
 
+#include "EnterLeaveLog.h"
 #include "ui/core/CustomPanel.h"
 #include "ui/core/Form.h"
 #include "ui/core/GraphicControl.h"
@@ -16,40 +17,9 @@
 namespace {
 
 using namespace ui;
-using Log = std::vector<std::string>;
-
-// Logs the enter and leave notifications it gets ("Box1 leave 0 -": name, message, WParam,
-// the control named by LParam) and the events they fire.
-template <class Base> class TRecording : public Base {
-public:
-    TRecording(TComponent* owner, const std::string& name, Log& log) : Base(owner), FLog(log) {
-        this->SetName(name);
-        this->OnMouseEnter = [this](TObject*) {
-            FLog.push_back(this->Name() + " OnMouseEnter");
-        };
-        this->OnMouseLeave = [this](TObject*) {
-            FLog.push_back(this->Name() + " OnMouseLeave");
-        };
-    }
-
-    void WndProc(TMessage& message) override {
-        if (message.Msg == CM_MOUSEENTER || message.Msg == CM_MOUSELEAVE) {
-            const auto* about = reinterpret_cast<const TControl*>(message.LParam);
-            FLog.push_back(this->Name() + (message.Msg == CM_MOUSEENTER ? " enter " : " leave ") +
-                           std::to_string(message.WParam) + " " + (about ? about->Name() : "-"));
-        }
-        Base::WndProc(message);
-    }
-
-private:
-    Log& FLog;
-};
-
-template <class T> T* Place(T* control, TWinControl* parent, int left, int top, int width, int height) {
-    control->SetParent(parent);
-    control->SetBounds(left, top, width, height);
-    return control;
-}
+using uitests::Log;
+using uitests::Place;
+using uitests::TRecording;
 
 // Where the pointer can be: off every window, on the form, on the panel, on one of its two
 // graphic controls or in its child window (some at a second point too).

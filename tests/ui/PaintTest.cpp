@@ -1,6 +1,10 @@
 // Painting: a windowed control paints itself, then its graphic children in child order, into
-// one buffer; a graphic control's canvas reads back what lies beneath it and is clipped to it.
+// one buffer the size of the area painted; a graphic control's canvas reads back what lies
+// beneath it and is clipped to it and to the area.
 
+#include "ui/controls/GroupBox.h"
+#include "ui/controls/Label.h"
+#include "ui/core/Application.h"
 #include "ui/core/Form.h"
 #include "ui/core/GraphicControl.h"
 #include "ui/testing/UiTest.h"
@@ -31,10 +35,12 @@ public:
         Invalidate();
     }
     TColor SeenTopLeft = clNone, SeenBottomRight = clNone;
+    TRect SeenClip;
 
 protected:
     void Paint() override {
         FLog.push_back(Name());
+        SeenClip = Canvas()->ClipRect();
         SeenTopLeft = Canvas()->Pixel(0, 0);
         SeenBottomRight = Canvas()->Pixel(Width() - 1, Height() - 1);
         Canvas()->Brush()->SetColor(FColor);
@@ -123,6 +129,31 @@ TEST_P(PaintTest, AGraphicControlReadsBackWhatItsParentPaintedBeneathIt) {
     EXPECT_EQ(Blue->SeenBottomRight, clWhite);
 }
 
+// A highlight that snapshots the picture beneath it must tell a repaint of a part of it from
+// a repaint of all of it; its canvas holds valid pixels only where this paint reaches.
+TEST_P(PaintTest, APartialRepaintTellsAGraphicControlWhichPartItCovers) {
+    Shown(0, 0);
+    EXPECT_EQ(Red->SeenClip, Rect(0, 0, 40, 40)) << "a whole paint covers all of it";
+    Host->InvalidateRect(Rect(20, 20, 35, 30));
+    ASSERT_TRUE(ui::testing::WaitUntil([&] { return Red->SeenClip != Rect(0, 0, 40, 40); }));
+    EXPECT_EQ(Red->SeenClip, Rect(10, 10, 25, 20));
+    EXPECT_EQ(Red->SeenTopLeft, clNone) << "outside this paint there is nothing to read back";
+    Red->Invalidate();
+    ASSERT_TRUE(ui::testing::WaitUntil([&] { return Red->SeenClip == Rect(0, 0, 40, 40); }));
+    EXPECT_EQ(Red->SeenTopLeft, clWhite);
+}
+
+TEST_P(PaintTest, RepaintPaintsTheControlsAreaAtOnceAndNoMore) {
+    const bool logsItself = GetParam() == Parent::WindowedControl;
+    Shown(0, 0);
+    Painted.clear();
+    Red->Repaint();
+    EXPECT_EQ(Painted, (logsItself ? Log{"Surface", "Red", "Blue"} : Log{"Red", "Blue"}))
+        << "painted before Repaint returns";
+    EXPECT_EQ(Red->SeenClip, Rect(0, 0, 40, 40));
+    EXPECT_EQ(Blue->SeenClip, Rect(0, 0, 20, 30)) << "only where it lies over Red";
+}
+
 TEST_P(PaintTest, ARepaintReachesTheScreen) {
     Blue->SetFillColor(clLime);
     QWidget* window = Form->Widget();
@@ -155,6 +186,101 @@ TEST(PaintEraseTest, ANonOpaqueControlIsErasedWithItsColourBeforePaint) {
         EXPECT_EQ(surface->SeenAtPaint, ColorToRGB(color));
         EXPECT_EQ(ui::testing::PixelAt(*grabbed, 49, 39), ColorToRGB(color));
     }
+}
+
+// A window painted while another window paints (a handler that processes events from within
+// a paint) has a buffer of its own: neither shows the other's pixels.
+class TPaintsAnotherWindow : public TGraphicControl {
+public:
+    TPaintsAnotherWindow(TComponent* owner, TForm& other) : TGraphicControl(owner), FOther(other) {}
+    bool Nest = false;
+
+protected:
+    void Paint() override {
+        Canvas()->Brush()->SetColor(clBlue);
+        Canvas()->FillRect(ClientRect());
+        if (!Nest)
+            return;
+        Nest = false;
+        FOther.InvalidateRect(Rect(0, 0, 20, 20));
+        Application->ProcessMessages();
+    }
+
+private:
+    TForm& FOther;
+};
+
+TEST(PaintNestingTest, AWindowPaintedDuringAnotherWindowsPaintKeepsItsOwnPixels) {
+    TForm other(nullptr);
+    other.SetBounds(400, 50, 200, 150);
+    other.SetColor(clRed);
+    TForm form(nullptr);
+    form.SetBounds(50, 50, 300, 200);
+    form.SetColor(clWhite);
+    auto* nesting = new TPaintsAnotherWindow(&form, other);
+    nesting->SetParent(&form);
+    nesting->SetBounds(10, 10, 60, 60);
+    ui::testing::ShowAndWait(&other);
+    ui::testing::ShowAndWait(&form);
+    nesting->Nest = true;
+    nesting->Invalidate();
+    ASSERT_TRUE(ui::testing::WaitUntil([&] { return !nesting->Nest; }));
+    ui::testing::ProcessEvents();
+    EXPECT_EQ(ui::testing::PixelOnScreen(nesting, {5, 5}), clBlue);
+    EXPECT_EQ(ui::testing::PixelOnScreen(&other, {5, 5}), clRed);
+}
+
+// Graphic children over a window that Qt paints itself, a group box here: the box fills its
+// area with its colour, an opaque child covers its own area, and a child that is not opaque
+// shows the box through where it draws nothing.
+class TDot : public TGraphicControl {
+public:
+    using TGraphicControl::TGraphicControl;
+
+protected:
+    void Paint() override {
+        Canvas()->Brush()->SetColor(clNavy);
+        Canvas()->FillRect(Rect(8, 8, 12, 12));
+    }
+};
+
+class GraphicChildrenOnAGroupBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Form->SetBounds(50, 50, 300, 200);
+        Form->SetColor(clWhite);
+        Box->SetParent(Form.get());
+        Box->SetBounds(10, 10, 200, 120);
+        Box->SetColor(clYellow);
+        Label->SetParent(Box);
+        Label->SetAutoSize(false);
+        Label->SetBounds(20, 30, 80, 20);
+        Label->SetColor(clAqua);
+        Dot->SetParent(Box);
+        Dot->SetBounds(120, 30, 20, 20);
+        ui::testing::ShowAndWait(Form.get());
+    }
+
+    std::unique_ptr<TForm> Form = std::make_unique<TForm>(nullptr);
+    TGroupBox* Box = new TGroupBox(Form.get());
+    TLabel* Label = new TLabel(Form.get());
+    TDot* Dot = new TDot(Form.get());
+};
+
+TEST_F(GraphicChildrenOnAGroupBoxTest, EachShowsWhatItPaintsOverTheBoxsColour) {
+    EXPECT_EQ(ui::testing::PixelOnScreen(Box, {60, 100}), clYellow) << "the box fills its own area";
+    EXPECT_EQ(ui::testing::PixelOnScreen(Label, {78, 18}), clAqua) << "an opaque label covers its area";
+    EXPECT_EQ(ui::testing::PixelOnScreen(Dot, {10, 10}), clNavy);
+    EXPECT_EQ(ui::testing::PixelOnScreen(Dot, {2, 2}), clYellow) << "the box shows around the dot";
+}
+
+TEST_F(GraphicChildrenOnAGroupBoxTest, ARepaintOfAChildRedrawsIt) {
+    Label->SetColor(clLime);
+    ASSERT_TRUE(ui::testing::WaitUntil([&] {
+        return ui::testing::PixelOnScreen(Label, {78, 18}) == clLime;
+    }));
+    EXPECT_EQ(ui::testing::PixelOnScreen(Dot, {10, 10}), clNavy);
+    EXPECT_EQ(ui::testing::PixelOnScreen(Box, {60, 100}), clYellow);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ui/controls/Button.h"
 
 #include "ui/qt/ButtonWidget.h"
+#include "ui/qt/Guarded.h"
 #include "ui/qt/QtConvert.h"
 
 namespace ui {
@@ -15,7 +16,7 @@ qt::ButtonWidget* TButton::Button() const {
 }
 
 QWidget* TButton::CreateWidget(QWidget* parentWidget) {
-    auto* button = new qt::ButtonWidget(this, parentWidget);
+    auto* button = new qt::ButtonWidget(Peer(), parentWidget);
     QObject::connect(button, &QPushButton::clicked, [this] { qt::Guarded([this] { Click(); }); });
     return button;
 }
@@ -23,7 +24,6 @@ QWidget* TButton::CreateWidget(QWidget* parentWidget) {
 void TButton::UpdateWidget() {
     TWinControl::UpdateWidget();
     Button()->setText(qt::ToQString(Caption()));
-    SetTabStop(TabStop()); // the new window takes the focus policy
     ApplyRoles();
 }
 

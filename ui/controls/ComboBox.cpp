@@ -1,6 +1,7 @@
 #include "ui/controls/ComboBox.h"
 
 #include "ui/controls/ComboBoxStrings.h"
+#include "ui/qt/Guarded.h"
 #include "ui/qt/PasteGuard.h"
 #include "ui/qt/QtConvert.h"
 #include "ui/qt/Surface.h"
@@ -130,7 +131,7 @@ QComboBox* TComboBox::Combo() const {
 // Only the user's choices and edits come back from the window; what the program sets goes
 // to the window without an echo.
 QWidget* TComboBox::CreateWidget(QWidget* parentWidget) {
-    auto* combo = new qt::Host<QComboBox>(this, parentWidget);
+    auto* combo = new qt::Host<QComboBox>(Peer(), parentWidget);
     combo->setInsertPolicy(QComboBox::NoInsert);
     // Keys reach the edit field through the box, the mouse reaches it directly (below).
     qt::GuardPaste(combo);
@@ -141,7 +142,6 @@ QWidget* TComboBox::CreateWidget(QWidget* parentWidget) {
 
 void TComboBox::UpdateWidget() {
     TWinControl::UpdateWidget();
-    SetTabStop(TabStop()); // the new window takes the focus policy
     ShowStyle();
     ShowEntries();
     ShowSelection();

@@ -32,7 +32,7 @@ QStyle* ClassicFrameStyle() {
 } // namespace
 
 QWidget* TGroupBox::CreateWidget(QWidget* parentWidget) {
-    auto* box = new qt::Host<QGroupBox>(this, parentWidget);
+    auto* box = new qt::Host<QGroupBox>(Peer(), parentWidget);
     if (QStyle* style = ClassicFrameStyle())
         box->setStyle(style);
     return box;
@@ -41,11 +41,29 @@ QWidget* TGroupBox::CreateWidget(QWidget* parentWidget) {
 void TGroupBox::UpdateWidget() {
     TWinControl::UpdateWidget();
     GroupWidget()->setTitle(qt::ToQString(Caption()));
+    ShowColor();
 }
 
 void TGroupBox::TextChanged() {
     if (HandleAllocated())
         GroupWidget()->setTitle(qt::ToQString(Caption()));
+}
+
+void TGroupBox::ColorChanged() {
+    ShowColor();
+    TWinControl::ColorChanged();
+}
+
+// Qt fills the background of a window that asks for it before painting it, and then knows
+// that nothing beneath shows through.
+void TGroupBox::ShowColor() {
+    if (!HandleAllocated())
+        return;
+    QGroupBox* box = GroupWidget();
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Window, qt::ToQColor(Color()));
+    box->setPalette(palette);
+    box->setAutoFillBackground(true);
 }
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #pragma once
 // A frame with a caption (which may mark an accelerator with '&') around child controls,
-// windowed ones and graphic ones alike.
+// windowed ones and graphic ones alike. It fills its area with its colour, so that the
+// window beneath it is not painted again wherever the box or a child of it repaints.
 
 #include "ui/core/WinControl.h"
 
@@ -17,7 +18,11 @@ protected:
     QWidget* CreateWidget(QWidget* parentWidget) override;
     void UpdateWidget() override;
     void TextChanged() override;
+    void ColorChanged() override;
     QGroupBox* GroupWidget() const;
+
+private:
+    void ShowColor();
 };
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #include "ui/controls/Memo.h"
 
 #include "ui/controls/MemoStrings.h"
+#include "ui/qt/Guarded.h"
 #include "ui/qt/PasteGuard.h"
 #include "ui/qt/QtConvert.h"
 #include "ui/qt/Surface.h"
@@ -29,7 +30,7 @@ TStrings* TMemo::Lines() const {
 }
 
 QWidget* TMemo::CreateWidget(QWidget* parentWidget) {
-    auto* edit = new qt::Host<QPlainTextEdit>(this, parentWidget);
+    auto* edit = new qt::Host<QPlainTextEdit>(Peer(), parentWidget);
     // Tab moves the focus on, as in a form's other controls.
     edit->setTabChangesFocus(true);
     qt::GuardPaste(edit);
@@ -40,7 +41,6 @@ QWidget* TMemo::CreateWidget(QWidget* parentWidget) {
 
 void TMemo::UpdateWidget() {
     TWinControl::UpdateWidget();
-    SetTabStop(TabStop()); // the new window takes the focus policy
     ApplyOptions();
     TextChanged();
 }

@@ -1,7 +1,7 @@
 #include "ui/controls/RadioGroup.h"
 
 #include "ui/core/Exception.h"
-#include "ui/qt/EventBridge.h"
+#include "ui/qt/Guarded.h"
 #include "ui/qt/QtConvert.h"
 #include "ui/util/Strings.h"
 

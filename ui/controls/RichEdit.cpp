@@ -32,7 +32,7 @@ void TRichEdit::LoadRichText(const std::string& rtf) {
 
 // Read-only, the box takes no paste or drop; the guard keeps it so should that change.
 QWidget* TRichEdit::CreateWidget(QWidget* parentWidget) {
-    auto* edit = new qt::Host<QTextEdit>(this, parentWidget);
+    auto* edit = new qt::Host<QTextEdit>(Peer(), parentWidget);
     qt::GuardPaste(edit);
     edit->setReadOnly(true);
     edit->setUndoRedoEnabled(false);
@@ -43,7 +43,6 @@ QWidget* TRichEdit::CreateWidget(QWidget* parentWidget) {
 
 void TRichEdit::UpdateWidget() {
     TWinControl::UpdateWidget();
-    SetTabStop(TabStop()); // the new window takes the focus policy
     ShowOptions();
     ShowColor();
     ShowDocument();

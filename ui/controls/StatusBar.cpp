@@ -13,7 +13,7 @@ TStatusBar::TStatusBar(TComponent* AOwner) : TWinControl(AOwner) {
 }
 
 QWidget* TStatusBar::CreateWidget(QWidget* parentWidget) {
-    return new qt::Host<QStatusBar>(this, parentWidget);
+    return new qt::Host<QStatusBar>(Peer(), parentWidget);
 }
 
 void TStatusBar::UpdateWidget() {

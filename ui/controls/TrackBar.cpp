@@ -1,5 +1,6 @@
 #include "ui/controls/TrackBar.h"
 
+#include "ui/qt/Guarded.h"
 #include "ui/qt/TrackBarSlider.h"
 
 #include <QSignalBlocker>
@@ -17,7 +18,7 @@ qt::TrackBarSlider* TTrackBar::Slider() const {
 }
 
 QWidget* TTrackBar::CreateWidget(QWidget* parentWidget) {
-    auto* slider = new qt::TrackBarSlider(this, parentWidget);
+    auto* slider = new qt::TrackBarSlider(Peer(), parentWidget);
     QObject::connect(slider, &QSlider::valueChanged,
                      [this](int value) { qt::Guarded([&] { SliderMoved(value); }); });
     return slider;
@@ -25,7 +26,6 @@ QWidget* TTrackBar::CreateWidget(QWidget* parentWidget) {
 
 void TTrackBar::UpdateWidget() {
     TWinControl::UpdateWidget();
-    SetTabStop(TabStop()); // the new window takes the focus policy
     ShowLook();
     ShowParams();
 }

@@ -1,9 +1,12 @@
 #include "ui/core/Application.h"
 
 #include "ui/core/Control.h"
+#include "ui/core/Exception.h"
 #include "ui/core/Form.h"
+#include "ui/core/WindowPeer.h"
 #include "ui/forms/Registration.h"
 #include "ui/qt/EventBridge.h"
+#include "ui/qt/Guarded.h"
 #include "ui/qt/QtConvert.h"
 
 #include <QAbstractEventDispatcher>
@@ -117,9 +120,8 @@ void TApplication::Initialize(int& argc, char** argv) {
         FQtApp = std::make_unique<QApplication>(argc, argv);
     QObject::connect(qApp, &QApplication::focusChanged, [](QWidget*, QWidget* now) {
         qt::Guarded([&] {
-            TWinControl* control = TWinControl::FromWidget(now);
-            if (TCustomForm* form = GetParentForm(control); form && control != form)
-                form->FocusMovedTo(control);
+            if (TWindowPeer* peer = qt::PeerOf(now))
+                peer->FocusTaken();
         });
     });
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
@@ -191,6 +193,10 @@ void TApplication::ReleaseLater(TComponent* component) {
 
 void PostMessage(TControl* target, uint32_t msg, intptr_t wParam, intptr_t lParam) {
     Application->PostMessage(target, msg, wParam, lParam);
+}
+
+void ReportException(const std::exception& e) {
+    Application->HandleException(e);
 }
 
 } // namespace ui

@@ -96,7 +96,7 @@ public:
 
     // Asks for a repaint later; Repaint paints at once.
     virtual void Invalidate();
-    void Repaint();
+    virtual void Repaint();
     void BringToFront();
     void SendToBack();
 

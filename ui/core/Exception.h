@@ -46,4 +46,8 @@ class EListError : public Exception {
     using Exception::Exception;
 };
 
+// Hands an exception that escaped a handler to the application's standard report (an error
+// box), so that the program goes on.
+void ReportException(const std::exception& e);
+
 } // namespace ui

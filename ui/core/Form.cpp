@@ -5,15 +5,12 @@
 #include "ui/core/Screen.h"
 #include "ui/forms/FormReader.h"
 #include "ui/qt/FormWindow.h"
+#include "ui/qt/MenuBarMirror.h"
 #include "ui/qt/QtConvert.h"
 #include "ui/qt/Surface.h"
 
-#include <QAction>
-#include <QMenu>
-#include <QMenuBar>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <vector>
 
 namespace ui {
 
@@ -34,11 +31,11 @@ TCustomForm::~TCustomForm() {
 }
 
 QWidget* TCustomForm::CreateWidget(QWidget*) {
-    FWindow = new qt::FormWindow(this);
+    FWindow = new qt::FormWindow(Peer());
     auto* layout = new QVBoxLayout(FWindow);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    FClient = new qt::Surface(this, FWindow);
+    FClient = new qt::Surface(Peer(), FWindow);
     FClient->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(FClient);
     return FWindow;
@@ -91,7 +88,7 @@ void TCustomForm::ApplyFrameGeometry() {
                          std::max(1, FHeight - frame.top() - frame.bottom()));
     FSyncingGeometry = false;
     // The window may not take the size asked for (a minimum size): the bounds follow it.
-    WindowMovedOrResized();
+    FrameChanged();
 }
 
 void TCustomForm::SetBounds(int left, int top, int width, int height) {
@@ -133,7 +130,7 @@ void TCustomForm::BoundsChanged() {
     AlignControls();
 }
 
-void TCustomForm::WindowMovedOrResized() {
+void TCustomForm::FrameChanged() {
     if (FSyncingGeometry || !FWindow->isVisible())
         return;
     const Qt::WindowStates state = FWindow->windowState();
@@ -175,7 +172,7 @@ int TCustomForm::ClientHeight() const {
 // What the outer size holds besides the client area: the frame and the menu bar.
 QSize TCustomForm::AroundClient() const {
     const QMargins frame = FrameMargins();
-    const int menu = FMenuBar && FMenuBar->isVisibleTo(FWindow) ? FMenuBar->sizeHint().height() : 0;
+    const int menu = FMenuBar ? FMenuBar->Height() : 0;
     return {frame.left() + frame.right(), frame.top() + frame.bottom() + menu};
 }
 
@@ -274,7 +271,7 @@ void TCustomForm::VisibleChanged() {
     ApplyFrameGeometry();
 }
 
-void TCustomForm::WindowShown(bool shown) {
+void TCustomForm::ShownChanged(bool shown) {
     TGuard<TCustomForm> guard(this);
     if (shown && OnShow)
         OnShow(this);
@@ -320,14 +317,14 @@ void TCustomForm::Close() {
     }
 }
 
-void TCustomForm::WindowCloseRequested() {
+void TCustomForm::CloseRequested() {
     Close();
 }
 
 // Activation moves between the program's own forms: the form that had it hears WA_INACTIVE,
 // then the new one WA_ACTIVE. A window that loses activation to another program keeps it
 // as far as the program is concerned, so coming back to it fires nothing.
-void TCustomForm::WindowActivationChanged(bool active) {
+void TCustomForm::ActivationChanged(bool active) {
     TCustomForm* previous = Screen->ActiveForm();
     if (!active || previous == this)
         return;
@@ -365,30 +362,14 @@ void TCustomForm::DoCreate() {
         OnCreate(this);
 }
 
-// Focus moved to control, inside this form. Controls that the focus left fire OnExit,
-// innermost first; controls that it entered fire OnEnter, outermost first. A window that
-// gets the focus back fires neither, since its focused control has not changed.
+// A window that gets the focus back fires neither OnEnter nor OnExit, since its focused
+// control has not changed; nor does the form's own window taking it.
 void TCustomForm::FocusMovedTo(TWinControl* control) {
     TWinControl* previous = FActiveControl.Get();
-    if (previous == control)
+    if (previous == control || control == this)
         return;
     FActiveControl = TGuard<TWinControl>(control);
-    auto chain = [this](TWinControl* c) {
-        std::vector<TGuard<TWinControl>> result;
-        for (; c && c != this; c = c->Parent())
-            result.emplace_back(c);
-        return result;
-    };
-    const auto left = chain(previous), entered = chain(control);
-    auto contains = [](const std::vector<TGuard<TWinControl>>& v, TWinControl* c) {
-        return std::ranges::any_of(v, [c](const TGuard<TWinControl>& g) { return g.Get() == c; });
-    };
-    for (const auto& g : left)
-        if (g && !contains(entered, g.Get()))
-            g->DoExit();
-    for (auto it = entered.rbegin(); it != entered.rend(); ++it)
-        if (*it && !contains(left, it->Get()))
-            (*it)->DoEnter();
+    FireEnterAndExit(previous, control);
 }
 
 void TCustomForm::SetMenu(TMainMenu* menu) {
@@ -401,73 +382,29 @@ void TCustomForm::SetMenu(TMainMenu* menu) {
     FMenu = menu;
     if (FMenu) {
         FreeNotification(FMenu);
-        FMenu->OnChange = [this] {
-            RebuildMenuBar();
+        FMenu->OnChange = [this](TMenuChange change, TMenuItem* item) {
+            if (FMenuBar)
+                FMenuBar->Follow(change, item);
         };
     }
-    RebuildMenuBar();
+    ShowMenu();
 }
 
 void TCustomForm::Notification(TComponent* component, TOperation operation) {
     TWinControl::Notification(component, operation);
     if (operation == TOperation::opRemove && component == FMenu) {
         FMenu = nullptr;
-        RebuildMenuBar();
+        ShowMenu();
     }
 }
 
-// The Qt menu bar mirrors the menu tree; it is rebuilt on every change. Old Qt menus go
-// later, since the change may come from one of their own actions.
-void TCustomForm::RebuildMenuBar() {
+void TCustomForm::ShowMenu() {
     if (!FWindow || IsDestroying())
         return;
-    if (FMenuActions) {
-        FMenuBar->clear();
-        FMenuActions->deleteLater();
-        FMenuActions = nullptr;
-    }
-    if (!FMenu) {
-        if (FMenuBar)
-            FMenuBar->hide();
-        return;
-    }
-    if (!FMenuBar) {
-        FMenuBar = new QMenuBar(FWindow);
-        FWindow->layout()->setMenuBar(FMenuBar);
-    }
-    FMenuBar->show();
-    FMenuActions = new QObject(FMenuBar);
-    TMenuItem* root = FMenu->Items();
-    for (int i = 0; i < root->Count(); ++i)
-        AddMenuEntries(FMenuActions, root->Items(i), nullptr);
-}
-
-void TCustomForm::AddMenuEntries(QObject* container, TMenuItem* item, QMenu* into) {
-    if (!item->Visible())
-        return;
-    auto* action = new QAction(qt::ToQString(item->Caption()), container);
-    action->setEnabled(item->Enabled());
-    action->setCheckable(item->Checked());
-    action->setChecked(item->Checked());
-    if (item->Caption() == "-")
-        action->setSeparator(true);
-    if (item->Count() > 0) {
-        auto* submenu = new QMenu(qt::ToQString(item->Caption()));
-        QObject::connect(container, &QObject::destroyed, submenu, &QObject::deleteLater);
-        for (int i = 0; i < item->Count(); ++i)
-            AddMenuEntries(container, item->Items(i), submenu);
-        action->setMenu(submenu);
-    }
-    QObject::connect(action, &QAction::triggered, [guard = TGuard<TMenuItem>(item)] {
-        qt::Guarded([&] {
-            if (guard)
-                guard->Click();
-        });
-    });
-    if (into)
-        into->addAction(action);
-    else
-        FMenuBar->addAction(action);
+    if (!FMenuBar && FMenu)
+        FMenuBar = std::make_unique<qt::MenuBarMirror>(FWindow);
+    if (FMenuBar)
+        FMenuBar->Show(FMenu);
 }
 
 const std::any* TCustomForm::FindHandler(const std::string& name) const {

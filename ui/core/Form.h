@@ -7,18 +7,15 @@
 #include <any>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 class QMargins;
 class QSize;
-class QMenu;
-class QMenuBar;
-class QObject;
 
 namespace ui {
 
 class TMainMenu;
-class TMenuItem;
 
 enum class TWindowState { wsNormal, wsMinimized, wsMaximized };
 enum class TPosition {
@@ -38,7 +35,8 @@ using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 
 namespace qt {
 class FormWindow;
-}
+class MenuBarMirror;
+} // namespace qt
 
 class TCustomForm : public TWinControl {
 public:
@@ -92,13 +90,6 @@ public:
     // The handlers a stored form can bind by name, registered by the form class.
     const std::any* FindHandler(const std::string& name) const;
 
-    // Layer internals, called from the window and the focus tracking.
-    void WindowMovedOrResized();
-    void WindowActivationChanged(bool active);
-    void WindowCloseRequested();
-    void WindowShown(bool shown);
-    void FocusMovedTo(TWinControl* control);
-
 protected:
     // Reads the stored definition of this form from the named resource: sets its own
     // properties, creates its components, resolves references, binds handlers, then fires
@@ -119,25 +110,30 @@ protected:
     void VisibleChanged() override;
     void TextChanged() override;
     void Notification(TComponent* component, TOperation operation) override;
+    void FocusMovedTo(TWinControl* control) override;
     virtual void DoCreate();
     virtual void Activate();
     virtual void Deactivate();
 
 private:
+    // What the window reports.
+    void FrameChanged() override;
+    void ActivationChanged(bool active) override;
+    void CloseRequested() override;
+    void ShownChanged(bool shown) override;
+
     QMargins FrameMargins() const;
     QSize AroundClient() const;
     void ApplyFrameGeometry();
     void ApplyMinSize();
     void PlaceOnFirstShow();
     void FitToFrame();
-    void RebuildMenuBar();
-    void AddMenuEntries(QObject* container, TMenuItem* item, QMenu* into);
+    void ShowMenu();
     void ApplyWindowFlags();
 
     qt::FormWindow* FWindow = nullptr;
     QWidget* FClient = nullptr;
-    QMenuBar* FMenuBar = nullptr;
-    QObject* FMenuActions = nullptr;
+    std::unique_ptr<qt::MenuBarMirror> FMenuBar; // made with the first menu
     TMainMenu* FMenu = nullptr;
     TWindowState FWindowState = TWindowState::wsNormal;
     TPosition FPosition = TPosition::poDesigned;

@@ -37,7 +37,7 @@ void TMenuItem::Insert(int index, TMenuItem* item) {
     }
     FItems.insert(FItems.begin() + index, item);
     item->FParent = this;
-    Changed();
+    Notify(TMenuChange::Inserted, item);
 }
 
 void TMenuItem::Remove(TMenuItem* item) {
@@ -46,7 +46,8 @@ void TMenuItem::Remove(TMenuItem* item) {
         return;
     FItems.erase(it);
     item->FParent = nullptr;
-    Changed();
+    Notify(TMenuChange::Removed, item);
+    Notify(TMenuChange::Changed, this);
 }
 
 void TMenuItem::Delete(int index) {
@@ -60,26 +61,26 @@ TMenu* TMenuItem::GetParentMenu() const {
     return root->FMenu;
 }
 
-void TMenuItem::Changed() const {
-    if (TMenu* menu = GetParentMenu())
-        menu->Changed();
+void TMenuItem::Notify(TMenuChange change, TMenuItem* item) {
+    if (TMenu* menu = GetParentMenu(); menu && menu->OnChange)
+        menu->OnChange(change, item);
 }
 
 void TMenuItem::SetCaption(const std::string& v) {
     if (StoreChanged(FCaption, v))
-        Changed();
+        Notify(TMenuChange::Changed, this);
 }
 void TMenuItem::SetChecked(bool v) {
     if (StoreChanged(FChecked, v))
-        Changed();
+        Notify(TMenuChange::Changed, this);
 }
 void TMenuItem::SetEnabled(bool v) {
     if (StoreChanged(FEnabled, v))
-        Changed();
+        Notify(TMenuChange::Changed, this);
 }
 void TMenuItem::SetVisible(bool v) {
     if (StoreChanged(FVisible, v))
-        Changed();
+        Notify(TMenuChange::Changed, this);
 }
 
 void TMenuItem::Click() {

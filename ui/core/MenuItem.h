@@ -10,6 +10,11 @@ namespace ui {
 
 class TMenu;
 
+// What happened to an entry of a menu's tree: it was inserted under its parent, removed from
+// the parent it had, or its caption, tick, enabled or visible state or its list of
+// sub-entries changed.
+enum class TMenuChange { Inserted, Removed, Changed };
+
 class TMenuItem : public TComponent {
 public:
     explicit TMenuItem(TComponent* AOwner);
@@ -48,7 +53,8 @@ public:
 
 private:
     friend class TMenu;
-    void Changed() const;
+    // Tells the menu whose tree holds this entry.
+    void Notify(TMenuChange change, TMenuItem* item);
 
     std::string FCaption;
     bool FChecked = false;
@@ -60,7 +66,7 @@ private:
 };
 
 // A tree of entries under an invisible root. Whoever shows the menu hears of every change
-// through OnChange.
+// through OnChange, entry by entry.
 class TMenu : public TComponent {
 public:
     explicit TMenu(TComponent* AOwner);
@@ -69,12 +75,8 @@ public:
 
     TMenuItem* Items() const { return FItems; }
 
-    // Layer internals: called on every change in the tree.
-    std::function<void()> OnChange;
-    void Changed() const {
-        if (OnChange)
-            OnChange();
-    }
+    // Layer internals: called on every change in the tree, with the entry it concerns.
+    std::function<void(TMenuChange change, TMenuItem* item)> OnChange;
 
 private:
     TMenuItem* FItems;

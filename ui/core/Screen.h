@@ -1,5 +1,7 @@
 #pragma once
-// The screen: its size, and the forms that exist.
+// The screen: its size, the forms that exist, and the pointer over them.
+
+#include "ui/core/PointerTracker.h"
 
 #include "ui/core/Types.h"
 
@@ -20,6 +22,8 @@ public:
     int FormCount() const { return static_cast<int>(FForms.size()); }
     TCustomForm* Forms(int index) const { return FForms.at(static_cast<size_t>(index)); }
     TCustomForm* ActiveForm() const { return FActiveForm; }
+    // The control under the pointer and the mouse capture, in every window.
+    TPointerTracker& Pointer() { return FPointer; }
 
     // Kept up to date by the forms.
     void AddForm(TCustomForm* form);
@@ -29,6 +33,7 @@ public:
 private:
     std::vector<TCustomForm*> FForms;
     TCustomForm* FActiveForm = nullptr;
+    TPointerTracker FPointer;
 };
 
 extern TScreen* Screen;

@@ -53,6 +53,18 @@ inline TRect IntersectRect(const TRect& a, const TRect& b) {
     return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
             std::min(a.Bottom, b.Bottom)};
 }
+// The smallest rectangle that covers both; an empty one adds nothing.
+inline TRect UnionRect(const TRect& a, const TRect& b) {
+    if (a.IsEmpty())
+        return b.IsEmpty() ? TRect{} : b;
+    if (b.IsEmpty())
+        return a;
+    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+            std::max(a.Bottom, b.Bottom)};
+}
+inline TRect OffsetRect(const TRect& r, int dx, int dy) {
+    return {r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy};
+}
 
 // A small set of enumeration values, stored as bits.
 template <class E> class TSet {

@@ -2,18 +2,18 @@
 
 #include "ui/core/Exception.h"
 #include "ui/core/GraphicControl.h"
+#include "ui/core/Screen.h"
+#include "ui/qt/EventBridge.h"
 #include "ui/qt/QtConvert.h"
 #include "ui/qt/Surface.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
 #include <QWidget>
 #include <algorithm>
 
 namespace ui {
-
-namespace {
-const char* const OwnerProperty = "uiWinControl";
-}
 
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner), FCanvas(std::make_unique<TCanvas>()) {}
 
@@ -79,7 +79,8 @@ void TWinControl::CreateHandle() {
     if (Parent() && !parentWidget)
         return; // made when the parent makes its own
     FWidget = CreateWidget(parentWidget);
-    FWidget->setProperty(OwnerProperty, QVariant::fromValue(static_cast<void*>(this)));
+    qt::AttachPeer(FWidget, Peer());
+    FWindowTakesFocus = FWidget->focusPolicy() != Qt::NoFocus;
     UpdateWidget();
     for (TControl* child : FControls)
         if (auto* win = dynamic_cast<TWinControl*>(child))
@@ -91,27 +92,28 @@ void TWinControl::DestroyHandle() {
     FWidget = nullptr;
 }
 
-TWinControl* TWinControl::FromWidget(const QWidget* widget) {
-    for (; widget; widget = widget->parentWidget()) {
-        const QVariant v = widget->property(OwnerProperty);
-        if (v.isValid())
-            return static_cast<TWinControl*>(v.value<void*>());
-    }
-    return nullptr;
-}
-
 QWidget* TWinControl::CreateWidget(QWidget* parentWidget) {
-    return new qt::Surface(this, parentWidget);
+    return new qt::Surface(Peer(), parentWidget);
 }
 
 void TWinControl::UpdateWidget() {
     ApplyGeometry();
     FWidget->setEnabled(Enabled());
     FWidget->setFont(qt::ToQFont(*Font()));
-    // A window made after TabStop was set; without TabStop the window keeps its own policy.
+    ApplyFocusPolicy();
+    FWidget->setVisible(Visible());
+}
+
+// A tab stop takes the focus by Tab and by click. Otherwise a window that takes the focus by
+// itself (an edit field, a button) still takes it by click, and one that does not (a panel)
+// takes it only from the program.
+void TWinControl::ApplyFocusPolicy() {
+    if (!FWidget)
+        return;
     if (FTabStop)
         FWidget->setFocusPolicy(Qt::StrongFocus);
-    FWidget->setVisible(Visible());
+    else
+        FWidget->setFocusPolicy(FWindowTakesFocus ? Qt::ClickFocus : Qt::NoFocus);
 }
 
 void TWinControl::ApplyGeometry() {
@@ -175,9 +177,16 @@ void TWinControl::Invalidate() {
         ClientWidget()->update();
 }
 
+// Qt gathers the repaints that a window's controls ask for into one request to the window;
+// delivering it now paints all of them, and only them.
 void TWinControl::Update() {
     if (FWidget)
-        ClientWidget()->repaint();
+        QCoreApplication::sendPostedEvents(FWidget->window(), QEvent::UpdateRequest);
+}
+
+void TWinControl::Repaint() {
+    Invalidate();
+    Update();
 }
 
 void TWinControl::AlignControls() {
@@ -211,8 +220,10 @@ void TWinControl::AlignControls() {
 
 void TWinControl::Paint() {}
 
-void TWinControl::PaintBuffer(QImage& buffer, const TRect& dirty) {
-    FCanvas->Bind(&buffer, {0, 0}, dirty);
+// The buffer holds the area only: a canvas drawing in client coordinates lands at the
+// area's offset, and what lies outside the area is clipped away.
+void TWinControl::PaintWindow(QImage& buffer, const TRect& area) {
+    FCanvas->Bind(&buffer, {-area.Left, -area.Top}, Rect(0, 0, area.Width(), area.Height()));
     // A control that covers its whole area is not erased first, so it does not flicker.
     if (!Opaque()) {
         FCanvas->Brush()->SetColor(Color());
@@ -221,28 +232,107 @@ void TWinControl::PaintBuffer(QImage& buffer, const TRect& dirty) {
     }
     Paint();
     FCanvas->Unbind();
-    PaintControls(buffer, dirty);
+    PaintGraphicChildren(buffer, area);
 }
 
-void TWinControl::PaintControls(QImage& buffer, const TRect& dirty) {
+bool TWinControl::PaintsChild(const TControl* child) const {
+    return child->Visible() && child->Parent() == this && dynamic_cast<const TGraphicControl*>(child);
+}
+
+// Only the part where children are keeps a layer, and a layer that one opaque child covers
+// needs neither clearing nor blending.
+TOverlayArea TWinControl::GraphicChildrenArea(const TRect& area) const {
+    TRect united;
+    for (const TControl* c : FControls)
+        if (PaintsChild(c))
+            united = UnionRect(united, IntersectRect(c->BoundsRect(), area));
+    const bool covered = !united.IsEmpty() && std::ranges::any_of(FControls, [&](const TControl* c) {
+        return PaintsChild(c) && c->ControlStyle().Contains(TControlStyleKind::csOpaque) &&
+               IntersectRect(c->BoundsRect(), united) == united;
+    });
+    return {united, covered};
+}
+
+// A child's canvas is the buffer, moved to the child's origin and clipped to the part of the
+// child inside the area, so the child reads back what was painted beneath it and can tell
+// from ClipRect which part of it this paint covers.
+void TWinControl::PaintGraphicChildren(QImage& buffer, const TRect& area) {
     // A child may change the child list while painting (a highlight that enters itself in a
     // menu, say), so walk a copy and skip children that are gone.
     std::vector<TGuard<TControl>> children;
     for (TControl* c : FControls)
-        children.emplace_back(c);
+        if (PaintsChild(c) && !IntersectRect(c->BoundsRect(), area).IsEmpty())
+            children.emplace_back(c);
     for (auto& guard : children) {
-        auto* graphic = dynamic_cast<TGraphicControl*>(guard.Get());
-        if (!graphic || !graphic->Visible() || graphic->Parent() != this)
+        if (!guard || !PaintsChild(guard.Get()))
             continue;
+        auto* graphic = static_cast<TGraphicControl*>(guard.Get());
         const TRect bounds = graphic->BoundsRect();
-        const TRect clip = IntersectRect(bounds, dirty);
+        const TRect clip = IntersectRect(bounds, area);
         if (clip.IsEmpty())
             continue;
-        graphic->Canvas()->Bind(&buffer, {bounds.Left, bounds.Top}, clip);
+        graphic->Canvas()->Bind(&buffer, {bounds.Left - area.Left, bounds.Top - area.Top},
+                                OffsetRect(clip, -area.Left, -area.Top));
         graphic->Paint();
         if (guard)
             graphic->Canvas()->Unbind();
     }
+}
+
+void TWinControl::PointerOver(TPoint p) {
+    TControl* child = ControlAtPos(p);
+    Screen->Pointer().MovedOver(child ? child : this);
+}
+
+void TWinControl::PointerLeft() {
+    Screen->Pointer().LeftWindow(this);
+}
+
+// Mouse input goes to the control that holds the capture while the left button is down,
+// else to the topmost enabled graphic child under the pointer, else to this control, in the
+// coordinates of the control that gets it.
+void TWinControl::MouseInput(uint32_t msg, TShiftState shift, TPoint p) {
+    TPointerTracker& pointer = Screen->Pointer();
+    const bool followsCapture = msg == WM_LBUTTONUP || msg == WM_RBUTTONUP || msg == WM_MOUSEMOVE;
+    TControl* target = followsCapture ? pointer.Capture() : nullptr;
+    if (!target) {
+        TControl* child = ControlAtPos(p);
+        target = child ? child : this;
+    }
+    if (msg == WM_LBUTTONDOWN || msg == WM_LBUTTONDBLCLK)
+        pointer.SetCapture(target);
+    else if (msg == WM_LBUTTONUP)
+        pointer.ReleaseCapture();
+    const TPoint local = target == this ? p : target->ScreenToClient(ClientToScreen(p));
+    target->Perform(msg, static_cast<intptr_t>(shift.Bits()), MakeMousePos(local.X, local.Y));
+}
+
+void TWinControl::FocusTaken() {
+    FocusMovedTo(this);
+}
+
+void TWinControl::FocusMovedTo(TWinControl* control) {
+    if (Parent())
+        Parent()->FocusMovedTo(control);
+}
+
+void TWinControl::FireEnterAndExit(TWinControl* left, TWinControl* entered) {
+    auto chain = [this](TWinControl* c) {
+        std::vector<TGuard<TWinControl>> result;
+        for (; c && c != this; c = c->Parent())
+            result.emplace_back(c);
+        return result;
+    };
+    const auto exits = chain(left), enters = chain(entered);
+    auto contains = [](const std::vector<TGuard<TWinControl>>& v, TWinControl* c) {
+        return std::ranges::any_of(v, [c](const TGuard<TWinControl>& g) { return g.Get() == c; });
+    };
+    for (const auto& g : exits)
+        if (g && !contains(enters, g.Get()))
+            g->DoExit();
+    for (auto it = enters.rbegin(); it != enters.rend(); ++it)
+        if (*it && !contains(exits, it->Get()))
+            (*it)->DoEnter();
 }
 
 bool TWinControl::Focused() const {
@@ -266,8 +356,7 @@ void TWinControl::SetTabOrder(int value) {
 
 void TWinControl::SetTabStop(bool value) {
     FTabStop = value;
-    if (FWidget)
-        FWidget->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
+    ApplyFocusPolicy();
 }
 
 void TWinControl::DoEnter() {

@@ -1,9 +1,11 @@
 #pragma once
 // A control with a window of its own, which holds child controls. A windowed control
 // paints itself, then its graphic children in child order, into an off-screen 32-bit
-// buffer, and puts the buffer on screen in one copy.
+// buffer the size of the area being painted, and puts the buffer on screen in one copy.
+// Its window reaches it only through its TWindowPeer side.
 
 #include "ui/core/Control.h"
+#include "ui/core/WindowPeer.h"
 #include "ui/graphics/Canvas.h"
 
 #include <memory>
@@ -13,11 +15,7 @@ class QWidget;
 
 namespace ui {
 
-namespace qt {
-class EventBridge;
-}
-
-class TWinControl : public TControl {
+class TWinControl : public TControl, private TWindowPeer {
 public:
     explicit TWinControl(TComponent* AOwner);
     // Destroys the child controls, whoever owns them, then the window.
@@ -33,10 +31,12 @@ public:
     // The topmost visible graphic child at p (client coordinates), or nullptr.
     TControl* ControlAtPos(TPoint p, bool allowDisabled = false) const;
 
-    // Repaints the area of the window later; Update paints what is pending at once.
+    // Repaints the area of the window later; Update paints what is pending in the window
+    // at once, and Repaint paints the whole control at once.
     void InvalidateRect(const TRect& r);
     void Invalidate() override;
     void Update();
+    void Repaint() override;
     // Places the children aligned to an edge or the client area.
     void AlignControls();
 
@@ -62,24 +62,29 @@ public:
     // The widget into which child windows go.
     virtual QWidget* ClientWidget() const { return FWidget; }
     void CreateHandle();
-    static TWinControl* FromWidget(const QWidget* widget);
 
 protected:
-    friend class qt::EventBridge;
-    friend class TCustomForm;
-
     // Paints the control's own area on Canvas, after the layer has erased it with Color
     // unless the control is marked opaque.
     virtual void Paint();
-    // Makes the window; the default is a window that the control paints itself.
+    // Makes the window, which reports to Peer(); the default is a window that the control
+    // paints itself.
     virtual QWidget* CreateWidget(QWidget* parentWidget);
     // Keeps the window in step after it is created or moved to another parent.
     virtual void UpdateWidget();
     void DestroyHandle();
+    // The side of the control that its windows report to.
+    TWindowPeer* Peer() { return this; }
 
     // Fire OnEnter and OnExit; the focus tracking of the form calls them.
     virtual void DoEnter();
     virtual void DoExit();
+    // The focus moved to control, inside this one; the form that holds both tracks it.
+    virtual void FocusMovedTo(TWinControl* control);
+    // The focus moved from left to entered (either may be nullptr), both inside this control:
+    // the controls it left fire OnExit, innermost first, then those it entered fire OnEnter,
+    // outermost first. A control that holds both fires neither.
+    void FireEnterAndExit(TWinControl* left, TWinControl* entered);
 
     void BoundsChanged() override;
     void VisibleChanged() override;
@@ -88,18 +93,26 @@ protected:
     void ColorChanged() override;
     void ParentChanged() override;
 
-    // Paints Paint and the graphic children into the buffer; the bridge then puts it on screen.
-    void PaintBuffer(QImage& buffer, const TRect& dirty);
-    void PaintControls(QImage& buffer, const TRect& dirty);
-
 private:
+    void PaintWindow(QImage& buffer, const TRect& area) override;
+    TOverlayArea GraphicChildrenArea(const TRect& area) const override;
+    void PaintGraphicChildren(QImage& buffer, const TRect& area) override;
+    void PointerOver(TPoint p) override;
+    void PointerLeft() override;
+    void MouseInput(uint32_t msg, TShiftState shift, TPoint p) override;
+    void FocusTaken() override;
+
     void ApplyGeometry();
+    void ApplyFocusPolicy();
+    // The visible graphic children whose painting falls to this control.
+    bool PaintsChild(const TControl* child) const;
 
     std::vector<TControl*> FControls;
     QWidget* FWidget = nullptr;
     std::unique_ptr<TCanvas> FCanvas;
     int FTabOrder = -1;
     bool FTabStop = false;
+    bool FWindowTakesFocus = false; // the window made for it takes the focus by itself
 };
 
 } // namespace ui

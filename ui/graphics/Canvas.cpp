@@ -8,10 +8,20 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <cwchar>
 
 namespace ui {
 
 namespace {
+
+// Erasing is most of what painting a plain area costs. A wide character of the C library is
+// 32 bits here, so its fill is a 32-bit pixel fill, one vectorised for the processor it runs
+// on.
+static_assert(sizeof(wchar_t) == sizeof(uint32_t));
+void FillPixels(uint32_t* row, int count, uint32_t value) {
+    std::wmemset(reinterpret_cast<wchar_t*>(row), static_cast<wchar_t>(value), static_cast<size_t>(count));
+}
 
 // Whether the pixel whose centre is (px + 0.5, py + 0.5) lies inside the ellipse that
 // fills the box; doubled coordinates keep the test exact for whole-pixel boxes.
@@ -94,15 +104,13 @@ void TCanvas::FillRect(const TRect& r) {
     if (!FTarget || FBrush->Style() == TBrushStyle::bsClear)
         return;
     const uint32_t rgb = qt::ToRgb32(FBrush->Color());
-    // Whole rows at a time: erasing a maximised window is the largest fill there is.
-    const TRect area = IntersectRect(
-        Rect(r.Left + FOrigin.X, r.Top + FOrigin.Y, r.Right + FOrigin.X, r.Bottom + FOrigin.Y), FClip);
+    const TRect area = IntersectRect(OffsetRect(r, FOrigin.X, FOrigin.Y), FClip);
     if (area.IsEmpty())
         return;
-    for (int y = area.Top; y < area.Bottom; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(FTarget->scanLine(y));
-        std::fill(row + area.Left, row + area.Right, rgb);
-    }
+    uchar* row = FTarget->scanLine(area.Top);
+    const qsizetype stride = FTarget->bytesPerLine();
+    for (int y = area.Top; y < area.Bottom; ++y, row += stride)
+        FillPixels(reinterpret_cast<uint32_t*>(row) + area.Left, area.Width(), rgb);
 }
 
 // Fills the shape with the brush and draws its outline, Pen.Width pixels deep, with the pen.
@@ -236,12 +244,32 @@ void TCanvas::StretchDraw(const TRect& r, const TGraphic& graphic) {
 void TCanvas::DrawImage(const TRect& r, const QImage& image) {
     if (!FTarget || r.IsEmpty() || image.isNull())
         return;
+    // The usual case, a picture drawn at its own size, is a copy of the rows inside the clip.
+    const bool opaque = image.format() == QImage::Format_RGB32;
+    if (opaque && r.Width() == image.width() && r.Height() == image.height()) {
+        CopyPixels({r.Left, r.Top}, image);
+        return;
+    }
     QPainter p(FTarget);
     Aim(p, FClip, FOrigin);
     if (r.Width() == image.width() && r.Height() == image.height())
         p.drawImage(r.Left, r.Top, image);
     else
         p.drawImage(qt::ToQRect(r), image);
+}
+
+// The target holds 32-bit pixels, so opaque 32-bit pixels go in as they are.
+void TCanvas::CopyPixels(TPoint at, const QImage& image) {
+    const TRect placed = Bounds(at.X + FOrigin.X, at.Y + FOrigin.Y, image.width(), image.height());
+    const TRect area = IntersectRect(placed, FClip);
+    if (area.IsEmpty())
+        return;
+    const size_t bytes = static_cast<size_t>(area.Width()) * 4;
+    uchar* to = FTarget->scanLine(area.Top) + area.Left * 4;
+    const uchar* from = image.constScanLine(area.Top - placed.Top) + (area.Left - placed.Left) * 4;
+    const qsizetype toStride = FTarget->bytesPerLine(), fromStride = image.bytesPerLine();
+    for (int y = area.Top; y < area.Bottom; ++y, to += toStride, from += fromStride)
+        std::memmove(to, from, bytes); // a picture may be drawn onto itself
 }
 
 void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& src) {

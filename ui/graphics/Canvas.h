@@ -67,6 +67,7 @@ public:
 private:
     enum class Shape { Rect, RoundRect, Ellipse };
     void FillShape(Shape shape, const TRect& box, int cw, int ch);
+    void CopyPixels(TPoint at, const QImage& image);
     void PutPixel(int x, int y, uint32_t rgb);
 
     std::unique_ptr<TPen> FPen;

@@ -4,7 +4,7 @@
 
 namespace ui::qt {
 
-ButtonWidget::ButtonWidget(TWinControl* control, QWidget* parent) : Host<QPushButton>(control, parent) {
+ButtonWidget::ButtonWidget(TWindowPeer* peer, QWidget* parent) : Host<QPushButton>(peer, parent) {
     // As in a dialog, a button that has the focus is pressed by Enter too.
     setAutoDefault(true);
 }

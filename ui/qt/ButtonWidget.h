@@ -13,7 +13,7 @@ namespace ui::qt {
 
 class ButtonWidget : public Host<QPushButton> {
 public:
-    ButtonWidget(TWinControl* control, QWidget* parent);
+    ButtonWidget(TWindowPeer* peer, QWidget* parent);
 
     void SetRoles(bool isDefault, bool isCancel);
 

@@ -1,10 +1,11 @@
 #include "ui/qt/EventBridge.h"
 
-#include "ui/core/GraphicControl.h"
-#include "ui/core/WinControl.h"
+#include "ui/core/Messages.h"
+#include "ui/core/WindowPeer.h"
+#include "ui/qt/Guarded.h"
+#include "ui/qt/PaintBuffer.h"
 #include "ui/qt/QtConvert.h"
 
-#include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -14,8 +15,7 @@ namespace ui::qt {
 
 namespace {
 
-TGuard<TControl> CurrentMouseControl;
-TGuard<TControl> CaptureControl;
+const char* const PeerProperty = "uiWindowPeer";
 
 TShiftState ShiftOf(const QMouseEvent* event) {
     TShiftState shift;
@@ -47,109 +47,77 @@ uint32_t MessageOf(const QMouseEvent* event) {
     }
 }
 
-// The control that gets a mouse event at pos: the capturing control while a button is
-// held, else the topmost graphic child there, else the windowed control itself.
-TControl* TargetAt(TWinControl* control, QPoint pos, uint32_t msg) {
-    const bool captured = msg == WM_LBUTTONUP || msg == WM_RBUTTONUP || msg == WM_MOUSEMOVE;
-    if (captured && CaptureControl)
-        return CaptureControl.Get();
-    TControl* child = control->ControlAtPos({pos.x(), pos.y()});
-    return child ? child : control;
-}
-
-TPoint LocalTo(const TWinControl* control, const TControl* target, QPoint pos) {
-    if (target == control)
-        return {pos.x(), pos.y()};
-    // The target is a graphic child of some windowed control on this window's path.
-    const TPoint origin = target->ClientToScreen({0, 0});
-    const TPoint here = control->ClientToScreen({pos.x(), pos.y()});
-    return {here.X - origin.X, here.Y - origin.Y};
-}
-
 } // namespace
 
-void EventBridge::Paint(TWinControl* control, QWidget* widget, QPaintEvent* event) {
+void AttachPeer(QWidget* window, TWindowPeer* peer) {
+    window->setProperty(PeerProperty, QVariant::fromValue(static_cast<void*>(peer)));
+}
+
+TWindowPeer* PeerOf(const QWidget* widget) {
+    for (; widget; widget = widget->parentWidget()) {
+        const QVariant v = widget->property(PeerProperty);
+        if (v.isValid())
+            return static_cast<TWindowPeer*>(v.value<void*>());
+    }
+    return nullptr;
+}
+
+void PaintWindow(TWindowPeer* peer, QWidget* widget, QPaintEvent* event) {
     Guarded([&] {
-        QImage buffer(widget->size(), QImage::Format_RGB32);
-        if (buffer.isNull())
-            return;
         const QRect dirty = event->rect();
+        PaintBuffer buffer(dirty.size(), QImage::Format_RGB32);
+        if (buffer.Image().isNull())
+            return;
         const QRect before = widget->geometry();
-        control->PaintBuffer(buffer, FromQRect(dirty));
+        peer->PaintWindow(buffer.Image(), FromQRect(dirty));
         // A control that moved itself while painting is painted again at its new place;
         // what it drew for the old one is never shown.
         if (widget->geometry() != before)
             return;
-        QPainter(widget).drawImage(dirty.topLeft(), buffer, dirty);
+        QPainter(widget).drawImage(dirty.topLeft(), buffer.Image());
     });
 }
 
-void EventBridge::PaintOverlay(TWinControl* control, QWidget* widget, QPaintEvent* event) {
+void PaintGraphicChildren(TWindowPeer* peer, QWidget* widget, QPaintEvent* event) {
     Guarded([&] {
-        if (control->ControlCount() == 0)
+        const TOverlayArea overlay = peer->GraphicChildrenArea(FromQRect(event->rect()));
+        if (overlay.Area.IsEmpty())
             return;
-        QImage overlay(widget->size(), QImage::Format_ARGB32_Premultiplied);
-        if (overlay.isNull())
+        const QRect area = ToQRect(overlay.Area);
+        PaintBuffer layer(area.size(),
+                          overlay.Opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+        if (layer.Image().isNull())
             return;
-        overlay.fill(Qt::transparent);
-        control->PaintControls(overlay, FromQRect(event->rect()));
-        QPainter(widget).drawImage(0, 0, overlay);
+        if (!overlay.Opaque)
+            layer.Image().fill(Qt::transparent);
+        peer->PaintGraphicChildren(layer.Image(), overlay.Area);
+        QPainter(widget).drawImage(area.topLeft(), layer.Image());
     });
 }
 
-bool EventBridge::Mouse(TWinControl* control, QMouseEvent* event) {
-    bool handled = false;
+bool MouseInput(TWindowPeer* peer, QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton)
+        return false;
     Guarded([&] {
-        const uint32_t msg = MessageOf(event);
-        if (event->button() == Qt::MiddleButton)
-            return;
         const QPoint pos = event->position().toPoint();
-        TControl* target = TargetAt(control, pos, msg);
-        if (msg == WM_LBUTTONDOWN || msg == WM_LBUTTONDBLCLK)
-            CaptureControl = TGuard<TControl>(target);
-        if (msg == WM_LBUTTONUP)
-            CaptureControl = {};
-        const TPoint local = LocalTo(control, target, pos);
-        target->Perform(msg, static_cast<intptr_t>(ShiftOf(event).Bits()), MakeMousePos(local.X, local.Y));
-        handled = true;
+        peer->MouseInput(MessageOf(event), ShiftOf(event), {pos.x(), pos.y()});
     });
-    return handled;
+    return true;
 }
 
-void EventBridge::Enter(TWinControl* control, QPoint pos) {
+void PointerOver(TWindowPeer* peer, QWidget* widget, QPoint pos) {
     Guarded([&] {
         // Qt tells every window on the way in, outermost first; only the innermost one under
         // the pointer counts, so that the windows around it do not enter and leave at once.
-        const QWidget* inner = control->ClientWidget()->childAt(pos);
-        if (inner && TWinControl::FromWidget(inner) != control)
+        const QWidget* inner = widget->childAt(pos);
+        if (inner && PeerOf(inner) != peer)
             return;
-        TControl* child = control->ControlAtPos({pos.x(), pos.y()});
-        SetMouseControl(child ? child : control);
+        peer->PointerOver({pos.x(), pos.y()});
     });
 }
 
-void EventBridge::Leave(TWinControl* control) {
-    Guarded([&] {
-        TControl* current = CurrentMouseControl.Get();
-        if (current == control || (current && current->Parent() == control))
-            SetMouseControl(nullptr);
-    });
-}
-
-void EventBridge::SetMouseControl(TControl* control) {
-    TControl* old = CurrentMouseControl.Get();
-    if (old == control)
-        return;
-    TGuard<TControl> next(control);
-    CurrentMouseControl = next;
-    if (old)
-        old->Perform(CM_MOUSELEAVE, 0, 0);
-    if (next)
-        next->Perform(CM_MOUSEENTER, 0, 0);
-}
-
-TControl* EventBridge::MouseControl() {
-    return CurrentMouseControl.Get();
+void PointerLeft(TWindowPeer* peer) {
+    Guarded([&] { peer->PointerLeft(); });
 }
 
 } // namespace ui::qt

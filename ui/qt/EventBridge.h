@@ -1,50 +1,34 @@
 #pragma once
-// Turns Qt's events on a control's window into the layer's messages: painting through the
-// off-screen buffer, mouse input routed to graphic children, mouse enter and leave
-// tracking, focus. Every entry catches exceptions and hands them to the application.
+// Turns Qt's events on a control's window into calls on the control's peer: painting
+// through an off-screen buffer the size of the area painted, mouse input, and where the
+// pointer is. Every entry runs under the exception guard.
 
 #include <QPoint>
 
 class QWidget;
 class QPaintEvent;
 class QMouseEvent;
-class QEvent;
-class QEnterEvent;
 
 namespace ui {
-class TControl;
-class TWinControl;
-} // namespace ui
+class TWindowPeer;
+}
 
 namespace ui::qt {
 
-class EventBridge {
-public:
-    static void Paint(TWinControl* control, QWidget* widget, QPaintEvent* event);
-    // Paints the graphic children over a window that Qt has painted itself.
-    static void PaintOverlay(TWinControl* control, QWidget* widget, QPaintEvent* event);
-    // Returns whether the event was handled by the layer.
-    static bool Mouse(TWinControl* control, QMouseEvent* event);
-    static void Enter(TWinControl* control, QPoint pos);
-    static void Leave(TWinControl* control);
+// Ties the window made for a control to the control's peer; PeerOf finds the peer from the
+// window or from any widget inside it.
+void AttachPeer(QWidget* window, TWindowPeer* peer);
+TWindowPeer* PeerOf(const QWidget* widget);
 
-    // The control that the pointer is over, as last seen; changes send CM_MOUSELEAVE to the
-    // old one, then CM_MOUSEENTER to the new one.
-    static void SetMouseControl(TControl* control);
-    static TControl* MouseControl();
-};
-
-// Runs an entry from Qt into the layer: any exception goes to the application's handler.
-template <class F> void Guarded(F&& f);
+// A window that the layer paints: the dirty area is painted into a buffer and copied to
+// the window.
+void PaintWindow(TWindowPeer* peer, QWidget* widget, QPaintEvent* event);
+// A window that Qt has painted itself: the graphic children are drawn over it.
+void PaintGraphicChildren(TWindowPeer* peer, QWidget* widget, QPaintEvent* event);
+// Returns whether the layer took the event (it leaves the middle button to Qt).
+bool MouseInput(TWindowPeer* peer, QMouseEvent* event);
+// The pointer entered the widget, or moved over it, at pos; or left it.
+void PointerOver(TWindowPeer* peer, QWidget* widget, QPoint pos);
+void PointerLeft(TWindowPeer* peer);
 
 } // namespace ui::qt
-
-#include "ui/core/Application.h"
-
-template <class F> void ui::qt::Guarded(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        ui::Application->HandleException(e);
-    }
-}

@@ -1,46 +1,46 @@
 #include "ui/qt/FormWindow.h"
 
-#include "ui/core/Form.h"
-#include "ui/qt/EventBridge.h"
+#include "ui/core/WindowPeer.h"
+#include "ui/qt/Guarded.h"
 
 #include <QCloseEvent>
 
 namespace ui::qt {
 
-FormWindow::FormWindow(TCustomForm* form) : FForm(form) {}
+FormWindow::FormWindow(TWindowPeer* form) : FForm(form) {}
 
 void FormWindow::closeEvent(QCloseEvent* event) {
     // The form decides: hide, stay, or end the program.
     event->ignore();
-    Guarded([&] { FForm->WindowCloseRequested(); });
+    Guarded([&] { FForm->CloseRequested(); });
 }
 
 void FormWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange)
-        Guarded([&] { FForm->WindowActivationChanged(isActiveWindow()); });
+        Guarded([&] { FForm->ActivationChanged(isActiveWindow()); });
     else if (event->type() == QEvent::WindowStateChange)
-        Guarded([&] { FForm->WindowMovedOrResized(); });
+        Guarded([&] { FForm->FrameChanged(); });
 }
 
 void FormWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    Guarded([&] { FForm->WindowMovedOrResized(); });
+    Guarded([&] { FForm->FrameChanged(); });
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    Guarded([&] { FForm->WindowMovedOrResized(); });
+    Guarded([&] { FForm->FrameChanged(); });
 }
 
 void FormWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    Guarded([&] { FForm->WindowShown(true); });
+    Guarded([&] { FForm->ShownChanged(true); });
 }
 
 void FormWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
-    Guarded([&] { FForm->WindowShown(false); });
+    Guarded([&] { FForm->ShownChanged(false); });
 }
 
 } // namespace ui::qt

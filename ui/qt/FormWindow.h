@@ -1,18 +1,18 @@
 #pragma once
 // The top-level window of a form: a menu bar above the client surface. It reports the
-// window manager's moves, resizes, activation and close requests to the form.
+// window manager's moves, resizes, activation and close requests to the form's peer.
 
 #include <QWidget>
 
 namespace ui {
-class TCustomForm;
+class TWindowPeer;
 }
 
 namespace ui::qt {
 
 class FormWindow : public QWidget {
 public:
-    explicit FormWindow(TCustomForm* form);
+    explicit FormWindow(TWindowPeer* form);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -23,7 +23,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    TCustomForm* FForm;
+    TWindowPeer* FForm;
 };
 
 } // namespace ui::qt

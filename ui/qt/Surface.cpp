@@ -4,41 +4,41 @@
 
 namespace ui::qt {
 
-Surface::Surface(TWinControl* control, QWidget* parent) : QWidget(parent), FControl(control) {
+Surface::Surface(TWindowPeer* peer, QWidget* parent) : QWidget(parent), FPeer(peer) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
 }
 
 void Surface::paintEvent(QPaintEvent* event) {
-    EventBridge::Paint(FControl, this, event);
+    PaintWindow(FPeer, this, event);
 }
 
 void Surface::mousePressEvent(QMouseEvent* event) {
-    if (!EventBridge::Mouse(FControl, event))
+    if (!MouseInput(FPeer, event))
         QWidget::mousePressEvent(event);
 }
 
 void Surface::mouseReleaseEvent(QMouseEvent* event) {
-    if (!EventBridge::Mouse(FControl, event))
+    if (!MouseInput(FPeer, event))
         QWidget::mouseReleaseEvent(event);
 }
 
 void Surface::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (!EventBridge::Mouse(FControl, event))
+    if (!MouseInput(FPeer, event))
         QWidget::mouseDoubleClickEvent(event);
 }
 
 void Surface::mouseMoveEvent(QMouseEvent* event) {
-    EventBridge::Mouse(FControl, event);
-    EventBridge::Enter(FControl, event->position().toPoint());
+    MouseInput(FPeer, event);
+    PointerOver(FPeer, this, event->position().toPoint());
 }
 
 void Surface::enterEvent(QEnterEvent* event) {
-    EventBridge::Enter(FControl, event->position().toPoint());
+    PointerOver(FPeer, this, event->position().toPoint());
 }
 
 void Surface::leaveEvent(QEvent*) {
-    EventBridge::Leave(FControl);
+    PointerLeft(FPeer);
 }
 
 } // namespace ui::qt

@@ -1,5 +1,6 @@
 #pragma once
-// The window of a control that paints itself.
+// The windows of controls: one that the control paints itself, and a native Qt widget that
+// stands for a control. Both report to the control's peer.
 
 #include "ui/qt/EventBridge.h"
 
@@ -10,7 +11,7 @@ namespace ui::qt {
 
 class Surface : public QWidget {
 public:
-    Surface(TWinControl* control, QWidget* parent);
+    Surface(TWindowPeer* peer, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -22,34 +23,34 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    TWinControl* FControl;
+    TWindowPeer* FPeer;
 };
 
 // A native Qt widget that stands for a control: Qt paints and handles it, and the layer
-// adds graphic children, mouse tracking and the error guard.
+// adds graphic children, pointer tracking and the error guard.
 template <class W> class Host : public W {
 public:
     template <class... Args>
-    Host(TWinControl* control, Args&&... args) : W(std::forward<Args>(args)...), FControl(control) {
+    Host(TWindowPeer* peer, Args&&... args) : W(std::forward<Args>(args)...), FPeer(peer) {
         this->setMouseTracking(true);
     }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
         W::paintEvent(event);
-        EventBridge::PaintOverlay(FControl, this, event);
+        PaintGraphicChildren(FPeer, this, event);
     }
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override {
         W::leaveEvent(event);
-        EventBridge::Leave(FControl);
+        PointerLeft(FPeer);
     }
     void mouseMoveEvent(QMouseEvent* event) override {
         W::mouseMoveEvent(event);
-        EventBridge::Enter(FControl, event->position().toPoint());
+        PointerOver(FPeer, this, event->position().toPoint());
     }
 
-    TWinControl* FControl;
+    TWindowPeer* FPeer;
 };
 
 } // namespace ui::qt
@@ -58,5 +59,5 @@ protected:
 
 template <class W> void ui::qt::Host<W>::enterEvent(QEnterEvent* event) {
     W::enterEvent(event);
-    EventBridge::Enter(FControl, event->position().toPoint());
+    PointerOver(FPeer, this, event->position().toPoint());
 }

@@ -4,7 +4,7 @@
 
 namespace ui::qt {
 
-TrackBarSlider::TrackBarSlider(TWinControl* control, QWidget* parent) : Host<QSlider>(control, parent) {}
+TrackBarSlider::TrackBarSlider(TWindowPeer* peer, QWidget* parent) : Host<QSlider>(peer, parent) {}
 
 void TrackBarSlider::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {

@@ -11,7 +11,7 @@ namespace ui::qt {
 
 class TrackBarSlider : public Host<QSlider> {
 public:
-    TrackBarSlider(TWinControl* control, QWidget* parent);
+    TrackBarSlider(TWindowPeer* peer, QWidget* parent);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

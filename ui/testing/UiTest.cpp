@@ -5,6 +5,7 @@
 #include "ui/core/Form.h"
 #include "ui/core/WinControl.h"
 #include "ui/qt/QtConvert.h"
+#include "ui/testing/WindowInput.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -14,6 +15,8 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
+#include <QScreen>
 #include <QTest>
 
 namespace ui::testing {
@@ -31,11 +34,20 @@ QWidget* WindowAt(TControl* control, TPoint p, QPoint& at) {
     return win ? win->ClientWidget() : nullptr;
 }
 
+// What the user can see and pick: an entry that is not visible is not there for them.
 QAction* FindAction(const QList<QAction*>& actions, const std::string& caption) {
     for (QAction* a : actions)
-        if (a->text() == qt::ToQString(caption))
+        if (a->isVisible() && a->text() == qt::ToQString(caption))
             return a;
     return nullptr;
+}
+
+std::vector<std::string> VisibleCaptions(const QList<QAction*>& actions) {
+    std::vector<std::string> captions;
+    for (QAction* a : actions)
+        if (a->isVisible())
+            captions.push_back(qt::FromQString(a->text()));
+    return captions;
 }
 
 QMenuBar* MenuBarOf(TCustomForm* form) {
@@ -98,6 +110,11 @@ void PressKey(TWinControl* control, const std::string& key) {
     ProcessEvents();
 }
 
+void PressKeyInWindow(TCustomForm* form, const std::string& key) {
+    SendKeyToWindow(form->Widget(), key);
+    ProcessEvents();
+}
+
 void TypeText(TWinControl* control, const std::string& text) {
     QTest::keyClicks(control->Widget(), qt::ToQString(text));
     ProcessEvents();
@@ -127,22 +144,33 @@ TColor PixelAt(const TBitmap& bitmap, int x, int y) {
     return qt::FromRgb32(row[x]);
 }
 
+TColor PixelOnScreen(TControl* control, TPoint p) {
+    QPoint at;
+    QWidget* widget = WindowAt(control, p, at);
+    if (!widget)
+        return clNone;
+    QWidget* window = widget->window();
+    at = widget->mapTo(window, at);
+    const QImage shot = window->screen()->grabWindow(window->winId(), at.x(), at.y(), 1, 1).toImage();
+    return shot.isNull() ? clNone : qt::FromRgb32(shot.pixel(0, 0));
+}
+
 std::vector<std::string> MenuBarCaptions(TCustomForm* form) {
-    std::vector<std::string> captions;
-    if (QMenuBar* bar = MenuBarOf(form))
-        for (QAction* a : bar->actions())
-            captions.push_back(qt::FromQString(a->text()));
-    return captions;
+    QMenuBar* bar = MenuBarOf(form);
+    return bar ? VisibleCaptions(bar->actions()) : std::vector<std::string>{};
 }
 
 std::vector<std::string> MenuCaptions(TCustomForm* form, int index) {
-    std::vector<std::string> captions;
     QMenuBar* bar = MenuBarOf(form);
-    if (!bar || index < 0 || index >= bar->actions().size() || !bar->actions()[index]->menu())
-        return captions;
-    for (QAction* a : bar->actions()[index]->menu()->actions())
-        captions.push_back(qt::FromQString(a->text()));
-    return captions;
+    if (!bar)
+        return {};
+    QList<QAction*> menus;
+    for (QAction* a : bar->actions())
+        if (a->isVisible())
+            menus.push_back(a);
+    if (index < 0 || index >= menus.size() || !menus[index]->menu())
+        return {};
+    return VisibleCaptions(menus[index]->menu()->actions());
 }
 
 void TriggerMenu(TCustomForm* form, const std::vector<std::string>& path) {

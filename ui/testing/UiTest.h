@@ -34,6 +34,9 @@ void MoveMouse(TControl* control, TPoint p);
 // A key press and release on the control's window (Qt key codes are not exposed: names
 // such as "Return", "Right", "PgUp", "Home", "A").
 void PressKey(TWinControl* control, const std::string& key);
+// A key press and release through the window system on the form's window, as from the
+// keyboard: the form's focused control gets it after the form's own shortcuts and filters.
+void PressKeyInWindow(TCustomForm* form, const std::string& key);
 void TypeText(TWinControl* control, const std::string& text);
 // The user's choice of the entry at index in a list box: the list opened with Alt+Down, the
 // entry made current in it and taken with Enter.
@@ -42,8 +45,12 @@ void ChooseItem(TComboBox* combo, int index);
 // What the window of the control shows now, as Qt paints it.
 std::unique_ptr<TBitmap> Grab(TWinControl* control);
 TColor PixelAt(const TBitmap& bitmap, int x, int y);
+// The pixel at p (the control's client coordinates) as the screen shows it now: read back from
+// what the window last put on screen, without painting anything again.
+TColor PixelOnScreen(TControl* control, TPoint p);
 
-// The captions of the menu bar, and of the entries of its menu at index.
+// The captions of the menu bar's visible entries, and of the visible entries of its
+// visible menu at index.
 std::vector<std::string> MenuBarCaptions(TCustomForm* form);
 std::vector<std::string> MenuCaptions(TCustomForm* form, int index);
 // Triggers the menu bar entry path[0] > path[1] > ... as the user would pick it.

@@ -1,0 +1,88 @@
+// One side of a step benchmark, in the process of its own that the benchmark started.
+
+#include "bench/AllocationCounter.h"
+#include "bench/StepBench.h"
+#include "ui/core/Application.h"
+#include "ui/testing/OffscreenScreen.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace bench {
+
+// Callgrind counts the instructions inside this function only (see StepBench.cpp), so it
+// must stay a call of its own.
+[[gnu::noinline]] void RunMeasuredSteps(TStepProgram& program, int steps) {
+    for (int i = 0; i < steps; ++i)
+        program.Step();
+}
+
+namespace {
+
+constexpr int WarmUpSteps = 20;
+
+struct TSideArguments {
+    std::string Side;
+    int ScreenWidth = 0, ScreenHeight = 0;
+    int Steps = 0, Repetitions = 0;
+};
+
+// --side=NAME --screen=WxH --steps=N --repetitions=R
+TSideArguments ReadArguments(int argc, char** argv) {
+    TSideArguments a;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](const char* name) {
+            const std::string prefix = std::string("--") + name + "=";
+            return arg.rfind(prefix, 0) == 0 ? arg.substr(prefix.size()) : std::string();
+        };
+        if (const std::string side = value("side"); !side.empty())
+            a.Side = side;
+        else if (const std::string screen = value("screen"); !screen.empty())
+            std::sscanf(screen.c_str(), "%dx%d", &a.ScreenWidth, &a.ScreenHeight);
+        else if (const std::string steps = value("steps"); !steps.empty())
+            a.Steps = std::atoi(steps.c_str());
+        else if (const std::string repetitions = value("repetitions"); !repetitions.empty())
+            a.Repetitions = std::atoi(repetitions.c_str());
+    }
+    return a;
+}
+
+} // namespace
+
+bool IsSideRun(int argc, char** argv) {
+    return !ReadArguments(argc, argv).Side.empty();
+}
+
+int RunSide(int argc, char** argv, const TProgramFactory& makeProgram) {
+    const TSideArguments a = ReadArguments(argc, argv);
+    if (a.ScreenWidth > 0 && a.ScreenHeight > 0)
+        ui::testing::UseOffscreenScreen(a.ScreenWidth, a.ScreenHeight);
+    else
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    ui::Application->Initialize(argc, argv);
+    const std::unique_ptr<TStepProgram> program = makeProgram(a.Side);
+    for (int i = 0; i < WarmUpSteps; ++i)
+        program->Step();
+    program->Reset();
+    for (int r = 0; r < a.Repetitions; ++r) {
+        const uint64_t bytesBefore = AllocatedBytes();
+        const auto start = std::chrono::steady_clock::now();
+        RunMeasuredSteps(*program, a.Steps);
+        const auto end = std::chrono::steady_clock::now();
+        const uint64_t bytes = AllocatedBytes() - bytesBefore;
+        if (const std::string fault = program->Fault(); !fault.empty()) {
+            std::fprintf(stderr, "%s: %s\n", a.Side.c_str(), fault.c_str());
+            return 1;
+        }
+        std::printf("repetition %.1f %.1f\n",
+                    std::chrono::duration<double, std::nano>(end - start).count() / a.Steps,
+                    static_cast<double>(bytes) / a.Steps);
+        program->Reset();
+    }
+    return 0;
+}
+
+} // namespace bench

@@ -1,0 +1,50 @@
+#pragma once
+// The control's side of its window: what the backend reports to a windowed control about
+// the window it made for it, and asks of it. A control hands this side of itself to every
+// window it makes, and the backend reaches the control through it alone.
+
+#include "ui/core/Types.h"
+
+#include <cstdint>
+
+class QImage;
+
+namespace ui {
+
+// The part of a window's dirty area where its graphic children are to be drawn over what
+// Qt painted there.
+struct TOverlayArea {
+    TRect Area;          // client coordinates; empty when no graphic child is to be drawn
+    bool Opaque = false; // one opaque child covers all of it, so nothing beneath shows
+};
+
+class TWindowPeer {
+public:
+    // Paints area (client coordinates) of the control, then its graphic children, into
+    // buffer, whose first pixel is the top-left corner of area.
+    virtual void PaintWindow(QImage& buffer, const TRect& area) = 0;
+    // For a window that Qt paints itself: where in area graphic children are to be drawn,
+    // and the drawing of them into a layer whose first pixel is the top-left corner of that.
+    virtual TOverlayArea GraphicChildrenArea(const TRect& area) const = 0;
+    virtual void PaintGraphicChildren(QImage& layer, const TRect& area) = 0;
+
+    // The pointer is over the window at p (client coordinates), or has left the window.
+    virtual void PointerOver(TPoint p) = 0;
+    virtual void PointerLeft() = 0;
+    // A mouse button message or WM_MOUSEMOVE at p (client coordinates).
+    virtual void MouseInput(uint32_t msg, TShiftState shift, TPoint p) = 0;
+    // The window, or a part of it, has taken the keyboard focus.
+    virtual void FocusTaken() = 0;
+
+    // Top-level windows only: the window manager moved, resized or re-stated the frame,
+    // activated or deactivated the window, asked to close it, showed or hid it.
+    virtual void FrameChanged() {}
+    virtual void ActivationChanged(bool) {}
+    virtual void CloseRequested() {}
+    virtual void ShownChanged(bool) {}
+
+protected:
+    ~TWindowPeer() = default;
+};
+
+} // namespace ui

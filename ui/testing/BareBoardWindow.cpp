@@ -1,0 +1,91 @@
+#include "ui/testing/BareBoardWindow.h"
+
+#include "ui/testing/BareFont.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMenuBar>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <stdexcept>
+
+namespace ui::testing {
+
+namespace {
+
+// Paints every pixel it is asked for, so nothing beneath it is painted first.
+class WhiteArea : public QWidget {
+public:
+    WhiteArea() { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override { QPainter(this).fillRect(event->rect(), Qt::white); }
+};
+
+// Draws the part of the kept image that is to be painted.
+class Photo : public QWidget {
+public:
+    Photo(QImage image, QWidget* parent) : QWidget(parent), FImage(std::move(image)) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        resize(FImage.size());
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter(this).drawImage(event->rect().topLeft(), FImage, event->rect());
+    }
+
+private:
+    QImage FImage;
+};
+
+} // namespace
+
+struct TBareBoardWindow::Widgets {
+    QWidget Window;
+    WhiteArea* Client = new WhiteArea;
+    Photo* Board = nullptr;
+};
+
+TBareBoardWindow::TBareBoardWindow(std::span<const unsigned char> jpeg)
+    : FWidgets(std::make_unique<Widgets>()) {
+    QImage image;
+    if (!image.loadFromData(jpeg.data(), static_cast<int>(jpeg.size()), "JPEG"))
+        throw std::runtime_error("The photograph is not a JPEG image");
+    QWidget& window = FWidgets->Window;
+    window.setWindowTitle(QStringLiteral("Setup"));
+    window.setFont(BareFont("MS Sans Serif", 11, false));
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* bar = new QMenuBar(&window);
+    bar->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("&Exit"));
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    help->addAction(QStringLiteral("H&ow to use this program"));
+    help->addAction(QStringLiteral("&Technical Support"));
+    layout->setMenuBar(bar);
+    layout->addWidget(FWidgets->Client);
+    FWidgets->Board = new Photo(image.convertToFormat(QImage::Format_RGB32), FWidgets->Client);
+    window.resize(873, 737);
+    window.showMaximized();
+    (void)QTest::qWaitForWindowExposed(&window);
+    QApplication::processEvents();
+    // Centred in the window's outer size, as Settings centres its photograph.
+    const QSize frame = window.frameGeometry().size();
+    FWidgets->Board->move((frame.width() - image.width()) / 2, (frame.height() - image.height()) / 2);
+    QApplication::processEvents();
+}
+
+TBareBoardWindow::~TBareBoardWindow() = default;
+
+void TBareBoardWindow::InvalidateRect(const TRect& r) {
+    FWidgets->Client->update(r.Left, r.Top, r.Width(), r.Height());
+}
+
+void TBareBoardWindow::InvalidatePhotoRect(const TRect& r) {
+    FWidgets->Board->update(r.Left, r.Top, r.Width(), r.Height());
+}
+
+} // namespace ui::testing
