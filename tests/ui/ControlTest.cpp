@@ -1,5 +1,6 @@
 // Parents and children: a windowed control holds its children apart from who owns them.
 
+#include "tests/support/NamedRow.h"
 #include "ui/core/CustomPanel.h"
 #include "ui/core/Exception.h"
 #include "ui/core/Form.h"
@@ -143,5 +144,40 @@ TEST(ControlTest, BringToFrontAndSendToBackChangeTheChildOrder) {
     EXPECT_EQ(form.Controls(1), controls[1]);
     EXPECT_EQ(form.Controls(2), controls[0]);
 }
+
+// A panel placed at (20, 10, 50, 30) in a client area of 200 x 100 that grows to 300 x 160.
+struct AnchorCase : TNamedRow {
+    TAnchors Anchors;
+    TRect After;
+};
+
+class AnchorTest : public ::testing::TestWithParam<AnchorCase> {};
+
+TEST_P(AnchorTest, AResizedParentMovesOrStretchesTheControlAsItsAnchorsAsk) {
+    TForm form(nullptr);
+    form.SetClientWidth(200);
+    form.SetClientHeight(100);
+    auto* panel = new TPanel(&form);
+    panel->SetParent(&form);
+    panel->SetBounds(20, 10, 50, 30);
+    panel->SetAnchors(GetParam().Anchors);
+    form.SetClientWidth(300);
+    form.SetClientHeight(160);
+    EXPECT_EQ(panel->BoundsRect(), GetParam().After);
+    form.SetClientWidth(200);
+    form.SetClientHeight(100);
+    EXPECT_EQ(panel->BoundsRect(), (TRect{20, 10, 70, 40})) << "back where it was placed";
+}
+
+using enum TAnchorKind;
+INSTANTIATE_TEST_SUITE_P(
+    Anchors, AnchorTest,
+    ::testing::Values(AnchorCase{{"LeftTop"}, {akLeft, akTop}, {20, 10, 70, 40}},
+                      AnchorCase{{"AllEdges"}, {akLeft, akTop, akRight, akBottom}, {20, 10, 170, 100}},
+                      AnchorCase{{"RightBottom"}, {akRight, akBottom}, {120, 70, 170, 100}},
+                      AnchorCase{{"LeftRightBottom"}, {akLeft, akRight, akBottom}, {20, 70, 170, 100}},
+                      // The centre (45, 25) keeps its place in proportion: (67.5, 40), rounded.
+                      AnchorCase{{"NoEdge"}, {}, {43, 25, 93, 55}}),
+    RowName);
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "ui/core/Form.h"
 #include "ui/core/Application.h"
+#include "ui/core/CustomPanel.h"
 #include "ui/core/MenuItem.h"
 #include "ui/core/Screen.h"
 #include "ui/testing/UiTest.h"
@@ -200,6 +201,35 @@ TEST(FormDeathTest, ClosingTheMainFormEndsTheProgram) {
             std::exit(Application->Terminated() && hidden ? 0 : 2);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+TEST(FormTest, TheApplicationForgetsADestroyedMainForm) {
+    auto form = std::make_unique<TForm>(nullptr);
+    Application->SetMainForm(form.get());
+    EXPECT_EQ(Application->MainForm(), form.get());
+    form.reset();
+    EXPECT_EQ(Application->MainForm(), nullptr);
+}
+
+TEST(FormTest, FitClientToControlsWrapsTheVisibleControlsFromTheTopLeftCorner) {
+    TForm form(nullptr);
+    form.SetClientWidth(400);
+    form.SetClientHeight(300);
+    auto place = [&](TRect bounds, bool visible) {
+        auto* panel = new TPanel(&form);
+        panel->SetParent(&form);
+        panel->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+        panel->SetVisible(visible);
+        return panel;
+    };
+    TPanel* a = place({30, 40, 130, 90}, true);
+    TPanel* b = place({100, 60, 180, 200}, true);
+    place({0, 0, 390, 290}, false);
+    form.FitClientToControls();
+    EXPECT_EQ(form.ClientWidth(), 150);
+    EXPECT_EQ(form.ClientHeight(), 160);
+    EXPECT_EQ(a->BoundsRect(), (TRect{0, 0, 100, 50}));
+    EXPECT_EQ(b->BoundsRect(), (TRect{70, 20, 150, 160}));
 }
 
 // Writes the WM_ACTIVATE messages it gets.

@@ -12,6 +12,7 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <cstdio>
 
@@ -136,11 +137,27 @@ void TApplication::DoIdle() {
     if (FInIdle || !OnIdle)
         return;
     FInIdle = true;
-    qt::Guarded([this] {
+    // A copy runs, so that the handler may unhook or replace itself while it runs.
+    const TIdleEvent handler = OnIdle;
+    qt::Guarded([&] {
         bool done = true;
-        OnIdle(this, done);
+        handler(this, done);
     });
     FInIdle = false;
+}
+
+void TApplication::SetMainForm(TCustomForm* form) {
+    if (FMainForm)
+        RemoveFreeNotification(FMainForm);
+    FMainForm = form;
+    if (FMainForm)
+        FreeNotification(FMainForm);
+}
+
+void TApplication::Notification(TComponent* component, TOperation operation) {
+    TComponent::Notification(component, operation);
+    if (operation == TOperation::opRemove && component == FMainForm)
+        FMainForm = nullptr;
 }
 
 void TApplication::Run() {
@@ -169,6 +186,11 @@ int TApplication::MessageBox(const std::string& text, const std::string& caption
         return IDOK;
     }
     QMessageBox box(IconOf(flags), qt::ToQString(caption), qt::ToQString(text), ButtonsOf(flags));
+    const QList<QAbstractButton*> buttons = box.buttons();
+    if (flags & MB_DEFBUTTON2 && buttons.size() > 1)
+        box.setDefaultButton(qobject_cast<QPushButton*>(buttons[1]));
+    if (flags & MB_TOPMOST)
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
     return AnswerOf(box.exec());
 }
 

@@ -20,6 +20,8 @@ class TControl;
 // Message box buttons and icons, and the answers.
 constexpr int MB_OK = 0x00, MB_OKCANCEL = 0x01, MB_YESNO = 0x04, MB_RETRYCANCEL = 0x05;
 constexpr int MB_ICONERROR = 0x10, MB_ICONQUESTION = 0x20, MB_ICONWARNING = 0x30, MB_ICONINFORMATION = 0x40;
+// How a box stands: the second button is the default; above every other window, in front.
+constexpr int MB_DEFBUTTON2 = 0x100, MB_SETFOREGROUND = 0x10000, MB_TOPMOST = 0x40000;
 constexpr int IDOK = 1, IDCANCEL = 2, IDRETRY = 4, IDYES = 6, IDNO = 7;
 
 using TIdleEvent = std::function<void(TObject* Sender, bool& Done)>;
@@ -39,9 +41,12 @@ public:
     template <class T> void CreateForm(T*& reference) {
         reference = new T(this);
         if (!FMainForm)
-            FMainForm = reference;
+            SetMainForm(reference);
     }
     TCustomForm* MainForm() const { return FMainForm; }
+    // Makes another form the main form (nullptr: none); the application forgets a main form
+    // that is destroyed.
+    void SetMainForm(TCustomForm* form);
     // Shows the main form and runs the event loop until Terminate; then destroys the forms.
     void Run();
     void Terminate();
@@ -66,8 +71,11 @@ public:
     const std::string& Title() const { return FTitle; }
     void SetTitle(const std::string& value) { FTitle = value; }
 
-    // Runs when the event loop has nothing left to do.
+    // Runs when the event loop has nothing left to do; the handler may replace itself.
     TIdleEvent OnIdle;
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override;
 
 private:
     void DoIdle();

@@ -34,6 +34,7 @@ void TControl::SetParent(TWinControl* parent) {
         ParentFontChanged();
         ParentColorChanged();
     }
+    RememberAnchorOrigin();
     ParentChanged();
 }
 
@@ -56,10 +57,60 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     FTop = top;
     FWidth = width;
     FHeight = height;
+    if (!FAnchoring)
+        RememberAnchorOrigin();
     BoundsChanged();
     Invalidate();
     if (resized && OnResize)
         OnResize(this);
+}
+
+void TControl::SetAnchors(TAnchors value) {
+    FAnchors = value;
+    RememberAnchorOrigin();
+}
+
+void TControl::RememberAnchorOrigin() {
+    FAnchorOrigin = BoundsRect();
+    FAnchorParentSize = FParent ? TPoint{FParent->ClientWidth(), FParent->ClientHeight()} : TPoint{-1, -1};
+}
+
+namespace {
+
+// One axis: the start and size of the control for a parent that grew from was to now.
+void Follow(bool nearEdge, bool farEdge, int start, int size, int was, int now, int& newStart, int& newSize) {
+    newStart = start;
+    newSize = size;
+    if (nearEdge && farEdge) {
+        newSize = size + now - was;
+    } else if (farEdge) {
+        newStart = start + now - was;
+    } else if (!nearEdge && was > 0) {
+        // The centre keeps its proportion of the parent's size, rounded to the nearest pixel.
+        const int64_t centre = start + size / 2;
+        newStart = static_cast<int>((2 * centre * now + was) / (2 * was)) - size / 2;
+    }
+}
+
+} // namespace
+
+void TControl::FollowAnchors(int parentWidth, int parentHeight) {
+    using enum TAnchorKind;
+    if (FAnchorParentSize.X < 0) {
+        RememberAnchorOrigin();
+        return;
+    }
+    if (FAnchors == TAnchors{akLeft, akTop})
+        return;
+    const TRect& o = FAnchorOrigin;
+    int left, width, top, height;
+    Follow(FAnchors.Contains(akLeft), FAnchors.Contains(akRight), o.Left, o.Width(), FAnchorParentSize.X,
+           parentWidth, left, width);
+    Follow(FAnchors.Contains(akTop), FAnchors.Contains(akBottom), o.Top, o.Height(), FAnchorParentSize.Y,
+           parentHeight, top, height);
+    FAnchoring = true;
+    SetBounds(left, top, width, height);
+    FAnchoring = false;
 }
 
 void TControl::SetAutoSize(bool value) {

@@ -89,8 +89,14 @@ public:
 
     TAlign Align() const { return FAlign; }
     void SetAlign(TAlign value);
+    // The edges of the parent's client area that the control keeps its distance to when the
+    // parent is resized: both of a pair stretch it, one moves it along, neither keeps its
+    // centre at the same proportion of the parent's size. Measured from where the control
+    // was last placed other than by its anchors.
     TAnchors Anchors() const { return FAnchors; }
-    void SetAnchors(TAnchors value) { FAnchors = value; }
+    void SetAnchors(TAnchors value);
+    // Layer internals: the parent's client area now has this size.
+    void FollowAnchors(int parentWidth, int parentHeight);
     TControlStyle ControlStyle() const { return FControlStyle; }
     void SetControlStyle(TControlStyle value) { FControlStyle = value; }
 
@@ -148,6 +154,7 @@ protected:
     int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
 
 private:
+    void RememberAnchorOrigin();
     void PassToParent(TMessage& message);
     void FireMouseEvent(const TMessage& message);
 
@@ -166,6 +173,11 @@ private:
     bool FParentShowHint = true;
     TAlign FAlign = TAlign::alNone;
     TAnchors FAnchors{TAnchorKind::akLeft, TAnchorKind::akTop};
+    // Where the control was last placed other than by its anchors, and the parent's client
+    // size then (negative: no parent yet).
+    TRect FAnchorOrigin;
+    TPoint FAnchorParentSize{-1, -1};
+    bool FAnchoring = false;
     TControlStyle FControlStyle{TControlStyleKind::csCaptureMouse, TControlStyleKind::csClickEvents,
                                 TControlStyleKind::csSetCaption, TControlStyleKind::csDoubleClicks};
     bool FClicking = false;

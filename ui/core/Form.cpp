@@ -211,6 +211,22 @@ void TCustomForm::SetFormStyle(TFormStyle value) {
     ApplyWindowFlags();
 }
 
+void TCustomForm::FitClientToControls() {
+    TRect extent;
+    for (int i = 0; i < ControlCount(); ++i)
+        if (Controls(i)->Visible())
+            extent = UnionRect(extent, Controls(i)->BoundsRect());
+    if (extent.IsEmpty())
+        return;
+    for (int i = 0; i < ControlCount(); ++i) {
+        TControl* c = Controls(i);
+        if (c->Align() == TAlign::alNone)
+            c->SetBounds(c->Left() - extent.Left, c->Top() - extent.Top, c->Width(), c->Height());
+    }
+    SetClientWidth(extent.Width());
+    SetClientHeight(extent.Height());
+}
+
 void TCustomForm::SetMinSize(int width, int height) {
     FMinWidth = std::max(0, width);
     FMinHeight = std::max(0, height);
@@ -328,6 +344,9 @@ void TCustomForm::ActivationChanged(bool active) {
     TCustomForm* previous = Screen->ActiveForm();
     if (!active || previous == this)
         return;
+    // The screen knows first, so that a form whose own handling of WM_ACTIVATE replaces the
+    // default (a popup, say) is still the active form.
+    Screen->SetActiveForm(this);
     TGuard<TCustomForm> self(this);
     if (previous)
         previous->Perform(WM_ACTIVATE, WA_INACTIVE, 0);
@@ -347,7 +366,6 @@ void TCustomForm::WndProc(TMessage& message) {
 }
 
 void TCustomForm::Activate() {
-    Screen->SetActiveForm(this);
     if (OnActivate)
         OnActivate(this);
 }

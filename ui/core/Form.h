@@ -63,6 +63,9 @@ public:
     void SetFormStyle(TFormStyle value);
     bool Scaled() const { return FScaled; }
     void SetScaled(bool value) { FScaled = value; }
+    // Makes the client area exactly as large as what its visible controls cover, after moving
+    // the controls so that what they cover starts at its top-left corner. Later resizing is free.
+    void FitClientToControls();
     // The smallest outer size the user can give the window; 0 is no limit.
     void SetMinSize(int width, int height);
     TMainMenu* Menu() const { return FMenu; }

@@ -1,6 +1,6 @@
 #include "ui/core/MessageWindow.h"
 
-#include "ui/core/Application.h"
+#include "ui/qt/Guarded.h"
 
 #include <QObject>
 #include <QTimerEvent>
@@ -40,12 +40,7 @@ protected:
             if (qtId != event->timerId())
                 continue;
             TMessage message{WM_TIMER, static_cast<intptr_t>(id), 0, 0};
-            // Whatever escapes the handler is reported, and the event loop goes on.
-            try {
-                FHandler(message);
-            } catch (const std::exception& e) {
-                Application->HandleException(e);
-            }
+            qt::Guarded([&] { FHandler(message); });
             return;
         }
     }
@@ -55,7 +50,8 @@ private:
     std::map<uintptr_t, int> FTimers; // our number, Qt's number
 };
 
-TMessageWindow::TMessageWindow(THandler handler) : FReceiver(std::make_unique<Receiver>(std::move(handler))) {}
+TMessageWindow::TMessageWindow(THandler handler)
+    : FReceiver(std::make_unique<Receiver>(std::move(handler))) {}
 
 TMessageWindow::~TMessageWindow() = default;
 

@@ -216,6 +216,10 @@ void TWinControl::AlignControls() {
             break;
         }
     }
+    const int width = ClientWidth(), height = ClientHeight();
+    for (TControl* c : FControls)
+        if (c->Align() == TAlign::alNone)
+            c->FollowAnchors(width, height);
 }
 
 void TWinControl::Paint() {}

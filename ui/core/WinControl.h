@@ -37,7 +37,8 @@ public:
     void Invalidate() override;
     void Update();
     void Repaint() override;
-    // Places the children aligned to an edge or the client area.
+    // Places the children aligned to an edge or the client area, and moves or stretches the
+    // others as their anchors ask.
     void AlignControls();
 
     TCanvas* Canvas() const { return FCanvas.get(); }
