@@ -70,6 +70,8 @@ void TPopupForm::BuildControls(int memoHeight, const TStrings* lines) {
                             handler(&TBoardHighlight::NextClick));
     DoneButton = MakeButton("DoneButton", "Done", width - ButtonWidth - Margin, buttonTop,
                             {akRight, akBottom}, handler(&TBoardHighlight::DoneClick));
+    // Escape puts the popup away as Done does, wherever the focus is in it.
+    DoneButton->SetCancel(true);
 
     StatusMemo = new TMemo(this);
     StatusMemo->SetName("StatusMemo");

@@ -35,11 +35,45 @@ std::vector<std::string> ComponentNames(const TComponent& owner) {
 // The creation order is the stacking order among siblings and, later, the order of the
 // highlights' menu entries, so it is part of the form.
 TEST_F(MainFormTest, CreatesTheComponentsInTheStoredOrder) {
-    EXPECT_EQ(ComponentNames(*Form),
-              (std::vector<std::string>{"BoardImage1", "MainMenu1", "File1", "Exit2", "Help1",
-                                        "Howtousethisprogram1", "TechnicalSupport1"}));
-    ASSERT_EQ(Form->ControlCount(), 1);
-    EXPECT_EQ(Form->Controls(0), Form->BoardImage1);
+    EXPECT_EQ(ComponentNames(*Form), (std::vector<std::string>{"BoardImage1",
+                                                               "DACRangeHighlight",
+                                                               "SeDiffHighlight",
+                                                               "UniHighlight",
+                                                               "DACRangePanel",
+                                                               "Label2",
+                                                               "DARangeJumperAA",
+                                                               "DARangeJumperA5",
+                                                               "DARangeJumperBA",
+                                                               "DARangeJumperB5",
+                                                               "DACRangeBoxA",
+                                                               "DACRangeBoxB",
+                                                               "SEDiffPanel",
+                                                               "SeDiff1",
+                                                               "SeDiff2",
+                                                               "Label15",
+                                                               "Label16",
+                                                               "SEDiffBox",
+                                                               "ADRangePanel",
+                                                               "ADRangeJumperU1",
+                                                               "ADRangeJumperU0",
+                                                               "Label22",
+                                                               "ADRangeJumperA1",
+                                                               "ADRangeJumperA0",
+                                                               "Label5",
+                                                               "ADRangeBox",
+                                                               "MainMenu1",
+                                                               "File1",
+                                                               "Exit2",
+                                                               "Help1",
+                                                               "Howtousethisprogram1",
+                                                               "TechnicalSupport1",
+                                                               "SetSup"}));
+    // The option panels are the form's own controls until their popups take them.
+    const std::vector<TControl*> controls{Form->BoardImage1, Form->DACRangePanel, Form->SEDiffPanel,
+                                          Form->ADRangePanel};
+    ASSERT_EQ(Form->ControlCount(), static_cast<int>(controls.size()));
+    for (size_t i = 0; i < controls.size(); ++i)
+        EXPECT_EQ(Form->Controls(static_cast<int>(i)), controls[i]) << i;
 }
 
 TEST_F(MainFormTest, FieldsAndReferencesReachTheStoredComponents) {

@@ -7,6 +7,8 @@
 #include "ui/testing/UiTest.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 #include <memory>
 #include <string>
 
@@ -119,11 +121,14 @@ TEST_F(OptionLogicTest, AClickOnAnADPairMovesTheSelectorAsTheTableGives) {
                           {2, true, 0}, {2, false, 1}, {3, true, 1}, {3, false, 2}};
     ASSERT_NE(Open("&A/D Range Selection"), nullptr);
     for (const Case& c : cases) {
-        for (TThreeJumper* clicked : c.OnUnipolarPair ? std::initializer_list<TThreeJumper*>{Form->ADRangeJumperU0, Form->ADRangeJumperU1}
-                                                      : std::initializer_list<TThreeJumper*>{Form->ADRangeJumperA0, Form->ADRangeJumperA1}) {
+        const std::array<TThreeJumper*, 2> pair =
+            c.OnUnipolarPair ? std::array{Form->ADRangeJumperU0, Form->ADRangeJumperU1}
+                             : std::array{Form->ADRangeJumperA0, Form->ADRangeJumperA1};
+        for (TThreeJumper* clicked : pair) {
             uit::ChooseItem(Form->ADRangeBox, c.Before);
             uit::Click(clicked);
-            EXPECT_EQ(Form->ADRangeBox->ItemIndex(), c.After) << "from item " << c.Before << ", " << clicked->Name();
+            EXPECT_EQ(Form->ADRangeBox->ItemIndex(), c.After)
+                << "from item " << c.Before << ", " << clicked->Name();
             EXPECT_EQ(ADItemShown(), c.After) << "from item " << c.Before << ", " << clicked->Name();
         }
     }

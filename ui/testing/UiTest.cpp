@@ -9,15 +9,17 @@
 
 #include <QAbstractItemView>
 #include <QAction>
-#include <QComboBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 namespace ui::testing {
 
@@ -67,7 +69,11 @@ bool WaitUntil(const std::function<bool()>& condition, int timeoutMs) {
     while (!condition()) {
         if (timer.elapsed() > timeoutMs)
             return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        // A slice of the real event loop, which blocks when there is nothing to do, so that the
+        // application's idle handler runs as it does in a running program.
+        QEventLoop slice;
+        QTimer::singleShot(5, &slice, &QEventLoop::quit);
+        slice.exec();
     }
     return true;
 }
