@@ -145,6 +145,29 @@ TEST(ControlTest, BringToFrontAndSendToBackChangeTheChildOrder) {
     EXPECT_EQ(form.Controls(2), controls[0]);
 }
 
+// A header added after a client-aligned panel still takes the top of the client area, and an
+// aligned control that grows makes room for itself.
+TEST(ControlTest, EdgesAreTakenBeforeTheClientAreaWhateverTheOrderOfMaking) {
+    TForm form(nullptr);
+    form.SetClientWidth(200);
+    form.SetClientHeight(100);
+    auto make = [&](TAlign align, int height) {
+        auto* panel = new TPanel(&form);
+        panel->SetParent(&form);
+        panel->SetBounds(0, 0, 10, height);
+        panel->SetAlign(align);
+        return panel;
+    };
+    TPanel* client = make(TAlign::alClient, 10);
+    TPanel* bottom = make(TAlign::alBottom, 20);
+    TPanel* top = make(TAlign::alTop, 15);
+    EXPECT_EQ(top->BoundsRect(), (TRect{0, 0, 200, 15}));
+    EXPECT_EQ(bottom->BoundsRect(), (TRect{0, 80, 200, 100}));
+    EXPECT_EQ(client->BoundsRect(), (TRect{0, 15, 200, 80}));
+    top->SetBounds(0, 0, 200, 30);
+    EXPECT_EQ(client->BoundsRect(), (TRect{0, 30, 200, 80}));
+}
+
 // A panel placed at (20, 10, 50, 30) in a client area of 200 x 100 that grows to 300 x 160.
 struct AnchorCase : TNamedRow {
     TAnchors Anchors;

@@ -3,6 +3,7 @@
 // naming the file, the line and what is wrong.
 
 #include "ui/forms/FormReader.h"
+#include "ui/controls/Label.h"
 #include "ui/controls/RadioGroup.h"
 #include "ui/core/CustomPanel.h"
 #include "ui/core/Exception.h"
@@ -345,6 +346,22 @@ TEST_F(FormReaderTest, AStoredSelectionMayComeBeforeTheEntries) {
         "test.form")
         .ReadInto(form);
     EXPECT_EQ(form.FindRequired<TRadioGroup>("G")->ItemIndex(), 1);
+}
+
+// The stored size holds even when AutoSize is turned off after it; a label that keeps AutoSize
+// fits its stored caption once the form is read.
+TEST_F(FormReaderTest, AStoredLabelKeepsItsSizeUnlessItSizesItself) {
+    TReaderForm form(nullptr);
+    TFormReader("Form1: TReaderForm {\n"
+                "  Fixed: TLabel { Width = 300 Height = 17 AutoSize = False Caption = \"A long caption\" }\n"
+                "  Fitted: TLabel { Width = 300 Height = 17 Caption = \"A long caption\" }\n"
+                "}\n",
+                "test.form")
+        .ReadInto(form);
+    EXPECT_EQ(form.FindRequired<TLabel>("Fixed")->Width(), 300);
+    auto* fitted = form.FindRequired<TLabel>("Fitted");
+    EXPECT_GT(fitted->Width(), 0);
+    EXPECT_LT(fitted->Width(), 300);
 }
 
 // Components nested ever deeper: each a level of the parser's descent.

@@ -43,8 +43,10 @@ void TControl::SetParentComponent(TComponent* parent) {
         SetParent(win);
 }
 
+// While a stored form loads, the stored size holds: AutoSize may come after it, and the
+// caption that it would fit, and Loaded fits the control once all are read.
 void TControl::SetBounds(int left, int top, int width, int height) {
-    if (FAutoSize)
+    if (FAutoSize && !IsLoading())
         CanAutoSize(width, height);
     width = std::max(0, width);
     height = std::max(0, height);
@@ -61,6 +63,9 @@ void TControl::SetBounds(int left, int top, int width, int height) {
         RememberAnchorOrigin();
     BoundsChanged();
     Invalidate();
+    // An aligned control that changes its own size makes room for it beside its siblings.
+    if (FAlign != TAlign::alNone && FParent)
+        FParent->AlignControls();
     if (resized && OnResize)
         OnResize(this);
 }

@@ -189,36 +189,55 @@ void TWinControl::Repaint() {
     Update();
 }
 
-void TWinControl::AlignControls() {
-    TRect area = ClientRect();
-    for (TControl* c : FControls) {
-        if (!c->Visible() || c->Align() == TAlign::alNone)
-            continue;
-        switch (c->Align()) {
-        case TAlign::alTop:
-            c->SetBounds(area.Left, area.Top, area.Width(), c->Height());
-            area.Top += c->Height();
-            break;
-        case TAlign::alBottom:
-            c->SetBounds(area.Left, area.Bottom - c->Height(), area.Width(), c->Height());
-            area.Bottom -= c->Height();
-            break;
-        case TAlign::alLeft:
-            c->SetBounds(area.Left, area.Top, c->Width(), area.Height());
-            area.Left += c->Width();
-            break;
-        case TAlign::alRight:
-            c->SetBounds(area.Right - c->Width(), area.Top, c->Width(), area.Height());
-            area.Right -= c->Width();
-            break;
-        default:
-            c->SetBounds(area.Left, area.Top, area.Width(), area.Height());
-            break;
-        }
+namespace {
+
+// Places an aligned control along its edge of what is left of the client area, and takes its
+// place from what is left.
+void PlaceAligned(TControl& c, TRect& area) {
+    switch (c.Align()) {
+    case TAlign::alTop:
+        c.SetBounds(area.Left, area.Top, area.Width(), c.Height());
+        area.Top += c.Height();
+        break;
+    case TAlign::alBottom:
+        c.SetBounds(area.Left, area.Bottom - c.Height(), area.Width(), c.Height());
+        area.Bottom -= c.Height();
+        break;
+    case TAlign::alLeft:
+        c.SetBounds(area.Left, area.Top, c.Width(), area.Height());
+        area.Left += c.Width();
+        break;
+    case TAlign::alRight:
+        c.SetBounds(area.Right - c.Width(), area.Top, c.Width(), area.Height());
+        area.Right -= c.Width();
+        break;
+    default:
+        c.SetBounds(area.Left, area.Top, area.Width(), area.Height());
+        break;
     }
+}
+
+} // namespace
+
+// The edges are taken in a fixed order, and the client-aligned control last, whatever order the
+// controls were made in: a header added later still takes the top from a client-aligned panel.
+void TWinControl::AlignControls() {
+    if (FAligning)
+        return; // a control placed here reports its new bounds back
+    FAligning = true;
+    struct TDone {
+        bool& Flag;
+        ~TDone() { Flag = false; }
+    } done{FAligning};
+    TRect area = ClientRect();
+    using enum TAlign;
+    for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient})
+        for (TControl* c : FControls)
+            if (c->Visible() && c->Align() == align)
+                PlaceAligned(*c, area);
     const int width = ClientWidth(), height = ClientHeight();
     for (TControl* c : FControls)
-        if (c->Align() == TAlign::alNone)
+        if (c->Align() == alNone)
             c->FollowAnchors(width, height);
 }
 

@@ -113,6 +113,7 @@ private:
     std::unique_ptr<TCanvas> FCanvas;
     int FTabOrder = -1;
     bool FTabStop = false;
+    bool FAligning = false;
     bool FWindowTakesFocus = false; // the window made for it takes the focus by itself
 };
 
