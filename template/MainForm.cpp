@@ -94,25 +94,19 @@ void TMainForm::Loaded() {
 // The frame ------------------------------------------------------------------------------
 
 void TMainForm::FormCreate(TObject*) {
-    ui::Application->OnIdle = [supporter = ui::TGuard<TSetupSupporter>(SetSup)](TObject* sender, bool& done) {
-        if (supporter)
-            supporter->AppIdle(sender, done);
-    };
+    setupctrls::HookFirstIdle(SetSup);
 }
 
 void TMainForm::Exit2Click(TObject*) {
     Close();
 }
 
-// Before the first idle moment the windows do not exist yet, and the commands do nothing.
-void TMainForm::Howtousethisprogram1Click(TObject*) {
-    if (SetSup->HelpForm())
-        SetSup->HelpForm()->Show();
+void TMainForm::Howtousethisprogram1Click(TObject* Sender) {
+    SetSup->ShowHelpForm(Sender);
 }
 
-void TMainForm::TechnicalSupport1Click(TObject*) {
-    if (SetSup->TechForm())
-        SetSup->TechForm()->Show();
+void TMainForm::TechnicalSupport1Click(TObject* Sender) {
+    SetSup->ShowTechForm(Sender);
 }
 
 // The DAC output ranges --------------------------------------------------------------------

@@ -69,13 +69,20 @@ void TSetupSupporter::AppIdle(TObject* Sender, bool&) {
     BuildFrame();
 }
 
+void HookFirstIdle(TSetupSupporter* supporter) {
+    Application->OnIdle = [supporter = TGuard<TSetupSupporter>(supporter)](TObject* sender, bool& done) {
+        if (supporter)
+            supporter->AppIdle(sender, done);
+    };
+}
+
 void TSetupSupporter::BuildFrame() {
     TCustomForm* mainForm = Application->MainForm();
     if (IsDesigning() || !mainForm)
         return;
     FActiveCardName = FUseCardNameB ? FCardNameB : FCardNameA;
-    const frametexts::TFrameSettings settings{FCompanyName, FActiveCardName, FCallHow,
-                                              FbSeries,     FMultiPort,      static_cast<bool>(OnGetCardString)};
+    const frametexts::TFrameSettings settings{
+        FCompanyName, FActiveCardName, FCallHow, FbSeries, FMultiPort, static_cast<bool>(OnGetCardString)};
     BuildHeader(*mainForm);
     Keep(FHelpForm, new THelpForm(mainForm, settings));
     Keep(FTechForm, new TTechForm(mainForm, settings, [this](TObject* sender) { CloseButtonClick(sender); }));
@@ -131,7 +138,9 @@ void TSetupSupporter::AddCardListEntry(TCustomForm& mainForm, const frametexts::
         auto* entry = new TMenuItem(file);
         entry->SetName("DisplayPCI");
         entry->SetCaption(frametexts::CardListEntryCaption(settings));
-        entry->OnClick = [this](TObject* sender) { ShowPCIForm(sender); };
+        entry->OnClick = [this](TObject* sender) {
+            ShowPCIForm(sender);
+        };
         file->Insert(0, entry);
         return;
     }
@@ -213,7 +222,8 @@ void TSetupSupporter::AskAfterTotalFailure() {
     SetCalibrating(false);
     TGuard<TSetupSupporter> self(this);
     const int answer = Application->MessageBox(
-        "Total A/D failure. The card may not be installed, or it may be installed at a different base address.",
+        "Total A/D failure. The card may not be installed, or it may be installed at a different base "
+        "address.",
         "Total A/D failure", MB_RETRYCANCEL | MB_DEFBUTTON2 | MB_ICONWARNING | MB_TOPMOST | MB_SETFOREGROUND);
     if (!self)
         return;
@@ -255,6 +265,16 @@ void TSetupSupporter::CloseButtonClick(TObject* Sender) {
 void TSetupSupporter::ShowPCIForm(TObject*) {
     if (FPCIForm)
         FPCIForm->Show();
+}
+
+void TSetupSupporter::ShowHelpForm(TObject*) {
+    if (FHelpForm)
+        FHelpForm->Show();
+}
+
+void TSetupSupporter::ShowTechForm(TObject*) {
+    if (FTechForm)
+        FTechForm->Show();
 }
 
 } // namespace setupctrls

@@ -123,6 +123,10 @@ public:
     void CloseButtonClick(ui::TObject* Sender);
     // The File-menu entry of the card list: shows the list as it was built.
     void ShowPCIForm(ui::TObject* Sender);
+    // For the host's Help menu: show the how-to-use or the support window. Before the frame
+    // is built at the first idle moment the windows do not exist, and these do nothing.
+    void ShowHelpForm(ui::TObject* Sender);
+    void ShowTechForm(ui::TObject* Sender);
 
 protected:
     void Notification(ui::TComponent* component, ui::TOperation operation) override;
@@ -165,5 +169,9 @@ private:
     };
     std::vector<TCalibGuards> FCalibControls;
 };
+
+// What a host's OnCreate handler does: the supporter's AppIdle becomes the application's
+// idle handler, which does nothing should the supporter be destroyed first.
+void HookFirstIdle(TSetupSupporter* supporter);
 
 } // namespace setupctrls

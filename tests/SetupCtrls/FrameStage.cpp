@@ -30,5 +30,5 @@ TFrameStage::~TFrameStage() {
 }
 
 void TFrameStage::HookIdle() {
-    Application->OnIdle = [supporter = Supporter](TObject* sender, bool& done) { supporter->AppIdle(sender, done); };
+    HookFirstIdle(Supporter);
 }
