@@ -1,10 +1,12 @@
 #include "FuzzForm.h"
 
 #include "DAC/Main.h"
+#include "SetupCtrls/Registration.h"
 #include "template/MainForm.h"
 #include "ui/core/Application.h"
 #include "ui/core/Exception.h"
 #include "ui/forms/FormReader.h"
+#include "ui/graphics/JPEGImage.h"
 
 #include <cstdlib>
 #include <string>
@@ -30,7 +32,9 @@ void StartApplication(int* argc, char*** argv) {
     ui::Application->Initialize(*argc, *argv);
     ui::Application->SetMessageBoxFunction(
         [](const std::string&, const std::string&, int) { return ui::IDOK; });
-    settings::RegisterFormClasses();
+    // What the Settings form is made of besides the layer: the setup controls and the JPEG format.
+    setupctrls::RegisterSetupCtrls();
+    ui::RegisterJPEGFormat();
     // The DAC's form class registers itself when it is first made; a stored form may name it.
     ui::TPublish<Main::TMainForm>();
 }
