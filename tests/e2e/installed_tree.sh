@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build tree under a temporary DESTDIR with the prefix /usr, as a package would:
 # exactly the intended files must land there (nothing from tests, benchmarks or tools), the desktop
-# entries, AppStream data and manual pages must pass their checkers without a remark, and the
-# installed Settings and DAC must start on the X display of xvfb-run with the installed driver
-# library in reach.
+# entries, AppStream data and manual pages must pass their checkers (appstreamcli strictly, the
+# others without a remark), and the installed Settings and DAC must start on the X display of
+# xvfb-run with the installed driver library in reach.
 #
 #   installed_tree.sh BUILD_DIR LIBDIR     (LIBDIR: the library folder under the prefix)
 set -euo pipefail
@@ -31,11 +31,9 @@ expect_silent desktop-file-validate "$prefix"/share/applications/*.desktop
 for file in "$prefix"/share/man/man1/*.1.gz; do
     expect_silent groff -man -Tutf8 -ww -z <(zcat "$file")
 done
-# appstreamcli states its verdict even when it has nothing else to say; --strict fails on hints.
-appstreamcli validate --strict --no-net "$prefix"/share/metainfo/*.metainfo.xml >/dev/null || {
-    appstreamcli validate --strict --no-net "$prefix"/share/metainfo/*.metainfo.xml
-    exit 1
-}
+# appstreamcli checks the AppStream data against the desktop entries beside it, and states its
+# verdict even when it has nothing else to say; --strict fails on hints too.
+remarks=$(appstreamcli validate-tree --strict --no-net "$root") || { echo "$remarks"; exit 1; }
 
 check_installed_settings "$prefix/bin/mx4820-settings" "$prefix/$libdir"
 check_installed_dac "$prefix/bin/mx4820-dac" "$prefix/$libdir"
