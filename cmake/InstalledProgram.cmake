@@ -24,11 +24,14 @@ function(mx_install_program target name)
     set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN/${MX_BIN_TO_LIB}")
 
     # install(TARGETS) keeps the target's file name, and only it swaps the build tree's run path
-    # for the installed one; the rename into a bin/ shared with other programs follows it.
+    # for the installed one; the rename into a bin/ shared with other programs follows it, in the
+    # install manifest too (paths there are without DESTDIR), which must list the files as installed.
     install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT ${name})
-    set(bindir "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}")
-    install(CODE "message(STATUS \"Renaming: ${bindir}/${target} to ${name}\")
-                  file(RENAME \"${bindir}/${target}\" \"${bindir}/${name}\")"
+    set(bindir "\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}")
+    install(CODE "message(STATUS \"Renaming: \$ENV{DESTDIR}${bindir}/${target} to ${name}\")
+                  file(RENAME \"\$ENV{DESTDIR}${bindir}/${target}\" \"\$ENV{DESTDIR}${bindir}/${name}\")
+                  list(REMOVE_ITEM CMAKE_INSTALL_MANIFEST_FILES \"${bindir}/${target}\")
+                  list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"${bindir}/${name}\")"
             COMPONENT ${name})
 
     set(manual ${CMAKE_CURRENT_BINARY_DIR}/${name}.1.gz)
