@@ -12,7 +12,11 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/installed.sh"
 build=$1
 libdir=$2
-packages=(mx4820-settings mx4820-dac mx4820-hwlink-stand-in)
+packages=()
+for program in "${INSTALLED_PROGRAMS[@]}"; do
+    packages+=("${program%% *}")
+done
+packages+=("$STAND_IN_PACKAGE")
 
 [ "$(id -u)" = 0 ] || { echo "dpkg needs root: skipped"; exit 77; }
 for package in "${packages[@]}"; do
@@ -36,17 +40,18 @@ trap cleanup EXIT
 
 made=$(cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" 2>&1) || { echo "$made"; exit 1; }
 deb() { echo "$work/$1"_*.deb; }
+expect_same_list "The packages made" "$(printf '%s\n' "${packages[@]}" | sort)" \
+    "$(cd "$work" && ls -- *.deb | sed 's/_.*//' | sort)"
 
 # Each package holds its own part of the intended files, under /usr.
 packaged_files() {
     dpkg-deb -c "$(deb "$1")" | awk '$1 !~ /^d/ { sub(/^\.\/usr\//, "", $6); print $6 }' | sort
 }
-expect_same_list "The files of mx4820-settings" "$(program_files mx4820-settings Settings | sort)" \
-    "$(packaged_files mx4820-settings)"
-expect_same_list "The files of mx4820-dac" "$(program_files mx4820-dac DAC | sort)" \
-    "$(packaged_files mx4820-dac)"
-expect_same_list "The files of mx4820-hwlink-stand-in" "$libdir/libhwlink.so" \
-    "$(packaged_files mx4820-hwlink-stand-in)"
+for program in "${INSTALLED_PROGRAMS[@]}"; do
+    expect_same_list "The files of ${program%% *}" "$(program_files $program | sort)" \
+        "$(packaged_files "${program%% *}")"
+done
+expect_same_list "The files of $STAND_IN_PACKAGE" "$libdir/libhwlink.so" "$(packaged_files "$STAND_IN_PACKAGE")"
 
 # expect_field PACKAGE FIELD ENTRY...: each entry is one of the field's comma-separated entries.
 expect_field() {
@@ -70,7 +75,7 @@ for package in "${packages[@]}"; do
 done
 
 installed=1
-dpkg -i "$(deb mx4820-settings)" "$(deb mx4820-dac)" "$(deb mx4820-hwlink-stand-in)" >/dev/null
+dpkg -i $(for package in "${packages[@]}"; do deb "$package"; done) >/dev/null
 owned=$(for package in "${packages[@]}"; do dpkg -L "$package"; done | while read -r path; do
     [ -d "$path" ] || echo "$path"
 done)

@@ -4,11 +4,16 @@
 # to end it when a step fails.
 RUNNING_PID=
 
+# The programs that are installed, each as "NAME TARGET": built as TARGET, installed as bin/NAME
+# in the package NAME. A further program installed with mx_install_program joins them here.
+INSTALLED_PROGRAMS=("mx4820-settings Settings" "mx4820-dac DAC")
+STAND_IN_PACKAGE=mx4820-hwlink-stand-in
+
 # intended_files LIBDIR: every file that an installation holds, relative to its prefix: each
 # program's (its package's) and the stand-in driver library (the stand-in's package).
 intended_files() {
     local program
-    for program in "mx4820-settings Settings" "mx4820-dac DAC"; do
+    for program in "${INSTALLED_PROGRAMS[@]}"; do
         program_files $program
     done
     echo "$1/libhwlink.so"
