@@ -9,6 +9,10 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins li
 # manager for the monkey test, valgrind for the step benchmarks.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev valgrind xvfb xauth xdotool imagemagick openbox clang
     libclang-rt-14-dev)
+# What making the Debian packages needs (./run package), and what the tests of the installation
+# check it with besides.
+PACKAGING_PACKAGES=(dpkg-dev file)
+TEST_PACKAGES+=("${PACKAGING_PACKAGES[@]}" desktop-file-utils appstream groff-base)
 
 missing_packages() {
     local p

@@ -33,3 +33,21 @@ answer_error_box() {
     wait_for_exit "$1"
     [ "$EXIT_STATUS" != 0 ] || { echo "the program ended with status 0 despite the error" >&2; return 1; }
 }
+
+# exit_through_file_menu PID: picks File > Exit of the program's focused main window with the
+# keyboard, as a user would, and waits for the program to end (status in EXIT_STATUS). Alt+F
+# opens the File menu, a window of its own; E then picks "&Exit".
+exit_through_file_menu() {
+    xdotool key alt+f
+    local opened=0
+    for _ in $(seq 100); do
+        if [ "$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l)" -ge 2 ]; then
+            opened=1
+            break
+        fi
+        sleep 0.1
+    done
+    [ "$opened" = 1 ] || { echo "File menu did not open" >&2; return 1; }
+    xdotool key e
+    wait_for_exit "$1"
+}

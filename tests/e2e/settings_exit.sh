@@ -27,19 +27,6 @@ for _ in $(seq 50); do
 done
 [ "$painted" = 1 ] || { echo "the photograph was not drawn in the middle of the window"; exit 1; }
 
-# Alt+F opens the File menu, a window of its own; E then picks "&Exit".
-xdotool key alt+f
-opened=0
-for _ in $(seq 100); do
-    if [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -ge 2 ]; then
-        opened=1
-        break
-    fi
-    sleep 0.1
-done
-[ "$opened" = 1 ] || { echo "File menu did not open"; exit 1; }
-xdotool key e
-
-wait_for_exit "$pid"
+exit_through_file_menu "$pid"
 [ "$EXIT_STATUS" = 0 ] || { echo "Settings ended with status $EXIT_STATUS"; exit 1; }
 echo "Settings ended through File > Exit with status 0"
