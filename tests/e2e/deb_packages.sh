@@ -65,6 +65,8 @@ expect_field() {
 expect_field mx4820-settings Depends libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo qt6-qpa-plugins
 expect_field mx4820-dac Depends libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins \
     "mx4820-hwlink-stand-in | hwlink-driver"
+expect_field mx4820-cardcheck Depends libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo qt6-qpa-plugins \
+    "mx4820-hwlink-stand-in | hwlink-driver"
 expect_field mx4820-hwlink-stand-in Provides hwlink-driver
 expect_field mx4820-hwlink-stand-in Conflicts hwlink-driver
 # Each package is described by its own text, its first line the synopsis.
@@ -82,6 +84,7 @@ done)
 
 check_installed_settings /usr/bin/mx4820-settings "/usr/$libdir"
 check_installed_dac /usr/bin/mx4820-dac "/usr/$libdir"
+check_installed_cardcheck /usr/bin/mx4820-cardcheck "/usr/$libdir"
 
 dpkg -r "${packages[@]}" >/dev/null
 left=$(while read -r path; do [ ! -e "$path" ] || echo "$path"; done <<<"$owned")

@@ -6,7 +6,7 @@ RUNNING_PID=
 
 # The programs that are installed, each as "NAME TARGET": built as TARGET, installed as bin/NAME
 # in the package NAME. A further program installed with mx_install_program joins them here.
-INSTALLED_PROGRAMS=("mx4820-settings Settings" "mx4820-dac DAC")
+INSTALLED_PROGRAMS=("mx4820-settings Settings" "mx4820-dac DAC" "mx4820-cardcheck CardCheck")
 STAND_IN_PACKAGE=mx4820-hwlink-stand-in
 
 # intended_files LIBDIR: every file that an installation holds, relative to its prefix: each
@@ -96,5 +96,24 @@ check_installed_dac() {
     }
     xdotool key alt+x
     wait_for_exit "$RUNNING_PID"
+    [ "$EXIT_STATUS" = 0 ] || { echo "$1 ended with status $EXIT_STATUS" >&2; return 1; }
+}
+
+# check_installed_cardcheck PROGRAM LIBDIR: the installed CardCheck binds the installed driver
+# library at run time for its card list, shows the list, and ends through File > Exit with
+# status 0.
+check_installed_cardcheck() {
+    expect_library_in_runpath "$1" "$2"
+    env -u LD_LIBRARY_PATH HWLINK_SIM_CARDS=7E21 "$1" &
+    RUNNING_PID=$!
+    focus_window "MX-4820 Cards installed" >/dev/null
+    local driver
+    driver=$(loaded_driver "$RUNNING_PID")
+    [ "$driver" = "$(realpath "$2/libhwlink.so")" ] || {
+        echo "$1 runs with '$driver' instead of $2/libhwlink.so" >&2
+        return 1
+    }
+    focus_window "Card Check" >/dev/null
+    exit_through_file_menu "$RUNNING_PID"
     [ "$EXIT_STATUS" = 0 ] || { echo "$1 ended with status $EXIT_STATUS" >&2; return 1; }
 }

@@ -40,4 +40,5 @@ remarks=$(appstreamcli validate-tree --strict --no-net "$root") || { echo "$rema
 
 check_installed_settings "$prefix/bin/mx4820-settings" "$prefix/$libdir"
 check_installed_dac "$prefix/bin/mx4820-dac" "$prefix/$libdir"
+check_installed_cardcheck "$prefix/bin/mx4820-cardcheck" "$prefix/$libdir"
 echo "The installation under $prefix holds the intended files, passes its checkers, and its programs start"

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Starts the real CardCheck on the X display of xvfb-run against the stand-in driver library.
+# With two simulated cards, the list of installed cards opens before the help window, and the
+# program has bound the library. With none, Start (the default button) ends in the "Total A/D
+# failure" box; its default answer, Cancel, gives Start back, so Start asks again; File > Exit
+# then ends the program with status 0.
+#
+#   cardcheck.sh PROGRAM
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+program=$1
+pid=
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+
+# visible TITLE: whether a window of that exact title is shown.
+visible() {
+    [ -n "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ]
+}
+
+# The list and the help window, in the order in which they appear.
+HWLINK_SIM_CARDS=7E21,7E21 "$program" &
+pid=$!
+list_first=
+for _ in $(seq 200); do
+    kill -0 "$pid" 2>/dev/null || { echo "CardCheck ended before its windows came"; exit 1; }
+    if visible "MX-4820 Cards installed"; then
+        list_first=${list_first:-yes}
+    fi
+    if visible "Instructions for Settings utility"; then
+        list_first=${list_first:-no}
+        break
+    fi
+    sleep 0.05
+done
+[ "$list_first" = yes ] || { echo "the help window came before the card list (or neither came)"; exit 1; }
+awk '$6 ~ /\/libhwlink\.so$/ { found = 1 } END { exit !found }' "/proc/$pid/maps" ||
+    { echo "CardCheck did not bind the driver library for its card list"; exit 1; }
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+
+# No card: Start, Cancel, Start again.
+HWLINK_SIM_CARDS= "$program" &
+pid=$!
+focus_window "Instructions for Settings utility" >/dev/null
+for attempt in 1 2; do
+    focus_window "Card Check" >/dev/null
+    xdotool key Return
+    focus_window "Total A/D failure" >/dev/null || { echo "Start $attempt did not end in the failure box"; exit 1; }
+    xdotool key Return
+    for _ in $(seq 100); do
+        visible "Total A/D failure" || break
+        sleep 0.05
+    done
+    ! visible "Total A/D failure" || { echo "Cancel did not close the failure box"; exit 1; }
+done
+focus_window "Card Check" >/dev/null
+exit_through_file_menu "$pid"
+[ "$EXIT_STATUS" = 0 ] || { echo "CardCheck ended with status $EXIT_STATUS"; exit 1; }
+echo "CardCheck listed the cards before its help, and Cancel in the failure box gave Start back"
