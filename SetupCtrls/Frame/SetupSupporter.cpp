@@ -10,6 +10,7 @@
 #include "ui/core/MenuItem.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace setupctrls {
 
@@ -86,12 +87,25 @@ void TSetupSupporter::BuildFrame() {
     BuildHeader(*mainForm);
     Keep(FHelpForm, new THelpForm(mainForm, settings));
     Keep(FTechForm, new TTechForm(mainForm, settings, [this](TObject* sender) { CloseButtonClick(sender); }));
-    const bool found = OnGetCardString ? BuildCardList(*mainForm, settings) : true;
+    // A host's description that raises still leaves a whole frame, with the cards described
+    // before it; the error is reported once the frame stands.
+    std::exception_ptr failure;
+    bool found = true;
+    if (OnGetCardString) {
+        try {
+            found = BuildCardList(*mainForm, settings);
+        } catch (...) {
+            failure = std::current_exception();
+            found = FPCIForm && FPCIForm->PCIMemo->Lines()->Count() > 0;
+        }
+    }
     if (!found && FPCIForm)
         FPCIForm->PCIMemo->SetText("No Card Found");
     FHeaderLabel->SetCaption(frametexts::Header(settings, found));
     FHelpPending = true;
     UpdateTimer();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void TSetupSupporter::BuildHeader(TCustomForm& mainForm) {

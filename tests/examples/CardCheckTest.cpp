@@ -1,11 +1,14 @@
 // CardCheck: the setup frame's card list and calibration runs as a host program uses them,
 // against the stand-in driver library with the cards that the test's environment gives it.
 
+#include "SetupCtrls/Frame/HelpForm.h"
 #include "SetupCtrls/Frame/PCIForm.h"
 #include "driverlink/DriverBinding.h"
 #include "examples/CardCheck/CardReader.h"
 #include "examples/CardCheck/CheckForm.h"
 #include "ui/core/Application.h"
+#include "ui/core/Exception.h"
+#include "ui/core/MenuItem.h"
 #include "ui/testing/UiTest.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +28,8 @@ struct CardCheckTest : ::testing::Test {
     void SetUp() override {
         Form = std::make_unique<TCheckForm>(nullptr);
         Application->SetMainForm(Form.get());
+    }
+    void Build() {
         uit::ShowAndWait(Form.get());
         ASSERT_TRUE(uit::WaitUntil([&] { return Form->SetSup->HelpForm() != nullptr; }));
     }
@@ -53,6 +58,7 @@ struct ThreeCards : CardCheckTest {};
 } // namespace
 
 TEST_F(NoCard, TheFrameSaysSoAndStartEndsInTheRetryBox) {
+    Build();
     EXPECT_EQ(Header(), "No MX-4820 Found");
     EXPECT_EQ(ListedCards(), (std::vector<std::string>{"No Card Found"}));
     Boxes.Answer = IDCANCEL;
@@ -69,6 +75,7 @@ TEST_F(NoCard, TheFrameSaysSoAndStartEndsInTheRetryBox) {
 
 // Channel 3's A/D data register holds a word that the run must show.
 TEST_F(OneCard, StartReadsEveryInputOfTheCardUntilStop) {
+    Build();
     EXPECT_EQ(Header(), "MX-4820 Settings Program");
     EXPECT_EQ(ListedCards(), (std::vector<std::string>{"Card 0: PCI device 0x7E21, MX-4820"}));
     ASSERT_TRUE(driverlink::DriverAvailable);
@@ -87,10 +94,45 @@ TEST_F(OneCard, StartReadsEveryInputOfTheCardUntilStop) {
 }
 
 TEST_F(ThreeCards, EachCardHasALineOfItsOwnAndTheFirstMX4820IsRead) {
+    Build();
     EXPECT_EQ(ListedCards(),
               (std::vector<std::string>{"Card 0: PCI device 0x7E21, MX-4820", "Card 1: PCI device 0x1234",
                                         "Card 2: PCI device 0x7E21, MX-4820"}));
     EXPECT_EQ(Header(), "MX-4820 Settings Program");
     EXPECT_EQ(cardcheck::FirstMX4820(), 0);
     EXPECT_EQ(cardcheck::DescribeCard(3), "Card 3: does not answer");
+}
+
+TEST_F(OneCard, TheListHasItsWindowAndTheFirstEntryOfTheFileMenu) {
+    Build();
+    TMenuItem* file = Form->File1;
+    ASSERT_EQ(file->Count(), 2);
+    EXPECT_EQ(file->Items(0)->Name(), "DisplayPCI");
+    EXPECT_EQ(file->Items(0)->Caption(), "Display MX-4820 Cards Installed");
+    EXPECT_EQ(file->Items(1), Form->Exit1);
+    setupctrls::TPCIForm* list = Form->SetSup->PCIForm();
+    EXPECT_EQ(list->Caption(), "MX-4820 Cards installed");
+    EXPECT_EQ(list->ClientWidth(), 305);
+    EXPECT_EQ(list->ClientHeight(), 122);
+    EXPECT_EQ(list->CloseButton->Left(), 115);
+    EXPECT_EQ(list->CloseButton->Top(), 97);
+    uit::Click(list->CloseButton);
+    EXPECT_FALSE(list->Visible());
+    file->Items(0)->Click();
+    EXPECT_TRUE(list->Visible()) << "the entry shows the list again";
+    EXPECT_EQ(ListedCards(), (std::vector<std::string>{"Card 0: PCI device 0x7E21, MX-4820"}));
+}
+
+// The frame still stands, and the error reaches the user in the application's box.
+TEST_F(OneCard, ADescriptionThatRaisesLeavesAWholeFrameAndAnErrorBox) {
+    Form->SetSup->OnGetCardString = [](TObject*, int32_t) -> std::string {
+        throw Exception("card 0 is unwell");
+    };
+    Build();
+    ASSERT_EQ(Boxes.Boxes.size(), 1u);
+    EXPECT_EQ(Boxes.Boxes[0].Text, "card 0 is unwell");
+    EXPECT_EQ(ListedCards(), (std::vector<std::string>{"No Card Found"}));
+    EXPECT_EQ(Header(), "No MX-4820 Found");
+    EXPECT_TRUE(uit::WaitUntil([&] { return Form->SetSup->HelpForm()->Visible(); }))
+        << "the help window still comes";
 }
