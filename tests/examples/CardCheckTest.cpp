@@ -57,6 +57,8 @@ struct ThreeCards : CardCheckTest {};
 
 } // namespace
 
+// Run with no card in the stand-in, with a library that counts fewer than none, and with a
+// file that is no library at all: each is no card to the user.
 TEST_F(NoCard, TheFrameSaysSoAndStartEndsInTheRetryBox) {
     Build();
     EXPECT_EQ(Header(), "No MX-4820 Found");
