@@ -112,14 +112,18 @@ TEST_F(RichEditTest, TheBoxIsPaintedInItsColourWithAVerticalScrollBar) {
     EXPECT_EQ(PixelAt(*image, Rich->Width() / 2, Rich->Height() - 10), TColor(0xDDDDDD));
 }
 
+std::string LongDocument() {
+    std::string rtf = R"({\rtf1 )";
+    for (int line = 0; line < 30; ++line)
+        rtf += "line\\par ";
+    return rtf + R"({\b end}})";
+}
+
 TEST_F(RichEditTest, ALongDocumentShowsFromItsStart) {
     Rich->SetParent(&Form);
     Rich->SetScrollBars(TScrollStyle::ssVertical);
     ShowAndWait(&Form);
-    std::string rtf = R"({\rtf1 )";
-    for (int line = 0; line < 30; ++line)
-        rtf += "line\\par ";
-    rtf += R"({\b end}})";
+    const std::string rtf = LongDocument();
     for (int load = 0; load < 2; ++load) {
         Rich->LoadRichText(rtf);
         Rich->Repaint();
@@ -129,6 +133,18 @@ TEST_F(RichEditTest, ALongDocumentShowsFromItsStart) {
         EXPECT_EQ(bar->value(), 0);
         bar->setValue(bar->maximum()); // the user reads on before the next load
     }
+}
+
+// As a help window does it: the document is loaded, then the box gets its window and is shown.
+TEST_F(RichEditTest, ALongDocumentLoadedBeforeTheWindowShowsFromItsStart) {
+    Rich->LoadRichText(LongDocument());
+    Rich->SetScrollBars(TScrollStyle::ssVertical);
+    Rich->SetParent(&Form);
+    ShowAndWait(&Form);
+    QTextEdit* edit = EditOf(Rich);
+    ASSERT_GT(edit->verticalScrollBar()->maximum(), 0) << "the document is longer than the box";
+    EXPECT_EQ(edit->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(edit->textCursor().position(), 0);
 }
 
 TEST_F(RichEditTest, TypingPastingAndDroppingLeaveTheDocumentAlone) {

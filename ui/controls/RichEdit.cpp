@@ -80,7 +80,10 @@ void TRichEdit::SetWordWrap(bool value) {
 void TRichEdit::ShowDocument() {
     if (!HandleAllocated())
         return;
-    qt::FillTextDocument(*EditOf(Widget())->document(), FDocument, *Font());
+    QTextEdit* edit = EditOf(Widget());
+    qt::FillTextDocument(*edit->document(), FDocument, *Font());
+    // The caret moved along with what was put in; a reader starts at the top.
+    edit->moveCursor(QTextCursor::Start);
 }
 
 void TRichEdit::ShowOptions() {
