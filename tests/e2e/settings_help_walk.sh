@@ -21,21 +21,20 @@ fail() { echo "settings_help_walk: $*" >&2; exit 1; }
 # visible_window TITLE: prints the id of the visible window of that exact title, or nothing.
 visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true; }
 
-# wait_shown TITLE / wait_hidden TITLE: wait up to ten seconds.
-wait_shown() {
+# wait_window shown|hidden TITLE: waits up to ten seconds for the window to be so.
+wait_window() {
     for _ in $(seq 100); do
-        [ -n "$(visible_window "$1")" ] && return 0
+        if [ -n "$(visible_window "$2")" ]; then
+            [ "$1" = shown ] && return 0
+        else
+            [ "$1" = hidden ] && return 0
+        fi
         sleep 0.1
     done
-    fail "no window \"$1\" came up"
+    fail "the window \"$2\" was not $1 in time"
 }
-wait_hidden() {
-    for _ in $(seq 100); do
-        [ -z "$(visible_window "$1")" ] && return 0
-        sleep 0.1
-    done
-    fail "the window \"$1\" stayed open"
-}
+wait_shown() { wait_window shown "$1"; }
+wait_hidden() { wait_window hidden "$1"; }
 
 # client_geometry WINDOW: sets X, Y, WIDTH and HEIGHT to the window's client area on the screen
 # (xwininfo's absolute corner; xdotool's position is off by the frame under openbox).
