@@ -1,6 +1,8 @@
 // Whole-process start: from spawning the program to its first paint with the photograph
 // drawn, and its peak memory, for Settings and for a bare Qt window with a menu bar started
-// the same way, in the same run. Both run on Qt's off-screen platform.
+// the same way, in the same run; and from spawning to the first paint of the help window that
+// Settings opens by itself, against the bare window opening a QTextEdit with the same text 100 ms
+// after its first paint. All run on Qt's off-screen platform.
 
 #include <benchmark/benchmark.h>
 
@@ -67,18 +69,18 @@ void Start(benchmark::State& state, const std::string& probe) {
     }
 }
 
-void PrintRatios() {
-    const auto& settings = Totals["settings_start_probe"];
-    const auto& bare = Totals["bare_window_probe"];
-    if (Runs["bare_window_probe"] == 0 || Runs["settings_start_probe"] == 0)
+// The mean start of the probe against the bare one, and their peak memory.
+void PrintRatio(const char* what, const std::string& probe, const std::string& bareProbe) {
+    if (Runs[probe] == 0 || Runs[bareProbe] == 0)
         return;
-    const double settingsMean = settings.Seconds / Runs["settings_start_probe"];
-    const double bareMean = bare.Seconds / Runs["bare_window_probe"];
-    std::printf("\nstart: Settings %.1f ms, bare window %.1f ms, ratio %.2f (goal <= 1.25)\n",
-                settingsMean * 1e3, bareMean * 1e3, settingsMean / bareMean);
-    std::printf("peak memory: Settings %ld KiB, bare window %ld KiB, ratio %.2f (goal <= 1.20)\n",
-                settings.PeakKiB, bare.PeakKiB,
-                static_cast<double>(settings.PeakKiB) / static_cast<double>(bare.PeakKiB));
+    const StartFigures& ours = Totals[probe];
+    const StartFigures& bare = Totals[bareProbe];
+    const double oursMean = ours.Seconds / Runs[probe];
+    const double bareMean = bare.Seconds / Runs[bareProbe];
+    std::printf("\n%s: Settings %.1f ms, bare Qt %.1f ms, ratio %.2f (goal <= 1.25)\n", what, oursMean * 1e3,
+                bareMean * 1e3, oursMean / bareMean);
+    std::printf("peak memory: Settings %ld KiB, bare Qt %ld KiB, ratio %.2f (goal <= 1.20)\n", ours.PeakKiB,
+                bare.PeakKiB, static_cast<double>(ours.PeakKiB) / static_cast<double>(bare.PeakKiB));
 }
 
 } // namespace
@@ -93,11 +95,20 @@ BENCHMARK_CAPTURE(Start, settings_again, std::string("settings_start_probe"))
     ->UseManualTime()
     ->Iterations(20);
 
+// From start to the first paint of the help window that opens by itself.
+BENCHMARK_CAPTURE(Start, bare_help, std::string("bare_help_probe"))->UseManualTime()->Iterations(20);
+BENCHMARK_CAPTURE(Start, settings_help, std::string("settings_help_probe"))->UseManualTime()->Iterations(20);
+BENCHMARK_CAPTURE(Start, bare_help_again, std::string("bare_help_probe"))->UseManualTime()->Iterations(20);
+BENCHMARK_CAPTURE(Start, settings_help_again, std::string("settings_help_probe"))
+    ->UseManualTime()
+    ->Iterations(20);
+
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    PrintRatios();
+    PrintRatio("start to the main window's first paint", "settings_start_probe", "bare_window_probe");
+    PrintRatio("start to the help window's first paint", "settings_help_probe", "bare_help_probe");
     return 0;
 }

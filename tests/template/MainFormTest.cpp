@@ -111,6 +111,85 @@ TEST_F(MainFormTest, MenuBarReadsFileAndHelp) {
               (std::vector<std::string>{"H&ow to use this program", "&Technical Support"}));
 }
 
+// What the stored form gives the option panels and their children: where each sits, its tab
+// order among its siblings (-1 for a control without a window) and its texts: a label's caption,
+// a selector's items, a panel's lines, blanks and "±" as written.
+TEST_F(MainFormTest, TheOptionPanelsHoldTheStoredPositionsTabOrdersAndTexts) {
+    struct Row {
+        const char* Name;
+        TRect Bounds;
+        int TabOrder;
+        std::vector<std::string> Texts;
+    };
+    const Row rows[] = {
+        {"DACRangePanel", Bounds(376, 0, 217, 113), 1, {"Select the output ranges the DAC will use."}},
+        {"Label2", Bounds(144, 16, 41, 17), -1, {"10V"}},
+        {"DARangeJumperAA", Bounds(104, 8, 34, 17), -1, {}},
+        {"DARangeJumperA5", Bounds(68, 8, 34, 17), -1, {}},
+        {"DARangeJumperBA", Bounds(104, 25, 34, 17), -1, {}},
+        {"DARangeJumperB5", Bounds(68, 25, 34, 17), -1, {}},
+        {"DACRangeBoxA", Bounds(8, 81, 97, 21), 0, {"DAC A: 0-5V", "DAC A: 0-10V"}},
+        {"DACRangeBoxB", Bounds(112, 81, 97, 21), 1, {"DAC B: 0-5V", "DAC B: 0-10V"}},
+        {"SEDiffPanel", Bounds(16, 520, 193, 129), 2, {"Choose the mode for the channels. "}},
+        {"SeDiff1", Bounds(79, 24, 18, 43), -1, {}},
+        {"SeDiff2", Bounds(97, 24, 18, 43), -1, {}},
+        {"Label15", Bounds(56, 72, 81, 17), -1, {"8 CH BAL"}},
+        {"Label16", Bounds(56, 4, 81, 17), -1, {"16 CH SE"}},
+        {"SEDiffBox",
+         Bounds(8, 96, 177, 21),
+         0,
+         {"8 Channel Differential mode", "16 Channel Single Ended mode"}},
+        {"ADRangePanel",
+         Bounds(424, 520, 193, 105),
+         3,
+         {"These jumpers select the base A/D range of the card. Note that the card also has "
+          "software-controlled "
+          "gain, which divides the range selected here by 1, 2, 5, or 10."}},
+        {"ADRangeJumperU1", Bounds(111, 42, 43, 18), -1, {}},
+        {"ADRangeJumperU0", Bounds(111, 24, 43, 18), -1, {}},
+        {"Label22", Bounds(96, 8, 73, 17), -1, {"   BIP UNIP"}},
+        {"ADRangeJumperA1", Bounds(39, 42, 43, 18), -1, {}},
+        {"ADRangeJumperA0", Bounds(39, 24, 43, 18), -1, {}},
+        {"Label5", Bounds(24, 8, 73, 17), -1, {"GNHI GNLO"}},
+        {"ADRangeBox", Bounds(8, 75, 177, 21), 0, {"±5V", "±10V", "0-10V", "0-10V(Low Res)"}},
+    };
+    for (const Row& row : rows) {
+        auto* control = dynamic_cast<TControl*>(Form->FindComponent(row.Name));
+        ASSERT_NE(control, nullptr) << row.Name;
+        EXPECT_EQ(control->BoundsRect(), row.Bounds) << row.Name;
+        auto* windowed = dynamic_cast<TWinControl*>(control);
+        EXPECT_EQ(windowed ? windowed->TabOrder() : -1, row.TabOrder) << row.Name;
+        std::vector<std::string> texts;
+        if (auto* label = dynamic_cast<TLabel*>(control))
+            texts = {label->Caption()};
+        else if (auto* box = dynamic_cast<TComboBox*>(control))
+            texts = box->Items()->ToVector();
+        else if (auto* panel = dynamic_cast<setupctrls::TRadioPanel*>(control))
+            texts = panel->Lines()->ToVector();
+        EXPECT_EQ(texts, row.Texts) << row.Name;
+    }
+}
+
+// The highlights enter themselves in the menu when the board is first painted, in their
+// creation order, between File and Help.
+TEST_F(MainFormTest, AfterTheFirstPaintTheSettingsGroupSitsBetweenFileAndHelp) {
+    Show();
+    ASSERT_TRUE(uit::WaitUntil([&] { return Form->UniHighlight->Prepared(); }));
+    EXPECT_EQ(uit::MenuBarCaptions(Form.get()), (std::vector<std::string>{"&File", "&Settings", "&Help"}));
+    const TMenuItem* group = Form->MainMenu1->Items()->Items(1);
+    EXPECT_EQ(group->Name(), "Settings1");
+    std::vector<std::string> names, captions;
+    for (int i = 0; i < group->Count(); ++i) {
+        names.push_back(group->Items(i)->Name());
+        captions.push_back(group->Items(i)->Caption());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"DACRangeSelection1", "SingleEndedDifferential1",
+                                               "ADRangeSelection1"}));
+    EXPECT_EQ(captions, (std::vector<std::string>{"DAC &Range Selection", "&Single Ended/Differential",
+                                                  "&A/D Range Selection"}));
+    EXPECT_EQ(Form->FindComponent("Settings1"), group) << "the main form owns the entries it gained";
+}
+
 TEST_F(MainFormTest, OpensMaximisedWithThePhotographCentredFromTheFirstPaint) {
     Show();
     EXPECT_EQ(Form->WindowState(), TWindowState::wsMaximized);

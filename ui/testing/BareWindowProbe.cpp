@@ -1,9 +1,9 @@
 // The baseline that Settings' start is measured against: a bare Qt window with a menu bar,
 // started maximised the same way. It prints "painted" at its first paint and ends.
 
+#include "BareMainWindow.h"
+
 #include <QApplication>
-#include <QMenuBar>
-#include <QVBoxLayout>
 #include <QWidget>
 #include <cstdio>
 
@@ -29,17 +29,6 @@ private:
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* bar = new QMenuBar(&window);
-    bar->addMenu("&File")->addAction("&Exit");
-    QMenu* help = bar->addMenu("&Help");
-    help->addAction("H&ow to use this program");
-    help->addAction("&Technical Support");
-    layout->setMenuBar(bar);
-    layout->addWidget(new Client);
-    window.setWindowTitle("Setup");
-    window.resize(873, 737);
-    window.showMaximized();
+    ui::testing::ShowBareMainWindow(window, new Client);
     return QApplication::exec();
 }

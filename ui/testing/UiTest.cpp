@@ -84,6 +84,12 @@ void ShowAndWait(TCustomForm* form) {
     ProcessEvents();
 }
 
+void ResizeWindow(TCustomForm* form, int width, int height) {
+    QWidget* window = form->Widget();
+    window->resize(window->size() + QSize(width - form->Width(), height - form->Height()));
+    (void)WaitUntil([&] { return form->Width() == width && form->Height() == height; }, 2000);
+}
+
 void Click(TControl* control, TPoint p) {
     QPoint at;
     if (QWidget* w = WindowAt(control, p, at))

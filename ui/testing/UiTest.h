@@ -25,6 +25,9 @@ void ProcessEvents();
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
 // Shows the form and waits until its window is exposed.
 void ShowAndWait(TCustomForm* form);
+// Gives the shown form's window a new outer size as the window system does when the user
+// drags its border, and waits until the form has heard of it.
+void ResizeWindow(TCustomForm* form, int width, int height);
 
 // Mouse input at p in the control's client coordinates, sent to the window beneath it.
 void Click(TControl* control, TPoint p);

@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# Settings under a window manager on a 1024 x 768 screen, as a user meets it: the help window
+# comes up by itself at its enlarged size with the header painted above the board, Esc starts
+# the walk at "Single Ended/Differential", Next walks the three popups in order and wraps,
+# hovering each circle opens its popup, a click on a drawn A/D jumper changes the selector, and
+# File > Exit ends the program with status 0 while popups are open.
+set -euo pipefail
+if [ -z "${HELP_WALK_SCREEN:-}" ]; then
+    # The enlargement depends on the screen, so the script brings a display of its own.
+    HELP_WALK_SCREEN=1024x768 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+source "$(dirname "$0")/lib.sh"
+program=$1
+work=$(mktemp -d)
+pid=
+wm=
+trap 'kill "$pid" "$wm" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+fail() { echo "settings_help_walk: $*" >&2; exit 1; }
+
+# visible_window TITLE: prints the id of the visible window of that exact title, or nothing.
+visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true; }
+
+# wait_window shown|hidden TITLE: waits up to ten seconds for the window to be so.
+wait_window() {
+    for _ in $(seq 100); do
+        if [ -n "$(visible_window "$2")" ]; then
+            [ "$1" = shown ] && return 0
+        else
+            [ "$1" = hidden ] && return 0
+        fi
+        sleep 0.1
+    done
+    fail "the window \"$2\" was not $1 in time"
+}
+wait_shown() { wait_window shown "$1"; }
+wait_hidden() { wait_window hidden "$1"; }
+
+# client_geometry WINDOW: sets X, Y, WIDTH and HEIGHT to the window's client area on the screen
+# (xwininfo's absolute corner; xdotool's position is off by the frame under openbox).
+client_geometry() {
+    eval "$(xwininfo -id "$1" | awk -F: '
+        /Absolute upper-left X/ { print "X=" $2 } /Absolute upper-left Y/ { print "Y=" $2 }
+        /^ *Width/ { print "WIDTH=" $2 } /^ *Height/ { print "HEIGHT=" $2 }' | tr -d ' ')"
+}
+
+# crop WINDOW GEOMETRY FILE: what the window shows in that part of it, as an image file.
+crop() { import -window "$1" -crop "$2" +repage "$3"; }
+
+# same_image A B: whether the two images have the same pixels.
+same_image() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" = 0 ]; }
+
+# selector_shows WANT: waits up to five seconds until the selector's pixels are (WANT=same) or
+# are not (WANT=other) those of before.png.
+selector_shows() {
+    for _ in $(seq 50); do
+        crop "$popup" "$selector" "$work/now.png"
+        if same_image "$work/before.png" "$work/now.png"; then
+            [ "$1" = same ] && return 0
+        else
+            [ "$1" = other ] && return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+openbox >/dev/null 2>&1 &
+wm=$!
+"$program" &
+pid=$!
+main=$(focus_window Setup)
+
+# The help window opens by itself, 305 x 138 enlarged by 1.28 on this screen.
+wait_shown "Instructions for Settings utility"
+help=$(visible_window "Instructions for Settings utility")
+client_geometry "$help"
+[ "$WIDTH x $HEIGHT" = "390 x 177" ] || fail "the help window's client area is $WIDTH x $HEIGHT, not 390 x 177"
+
+# The photograph: the one non-white block below the header line of the white main window.
+client_geometry "$main"
+main_x=$X main_y=$Y main_width=$WIDTH main_height=$HEIGHT
+below=80
+import -window root -crop "${main_width}x$((main_height - below))+$main_x+$((main_y + below))" +repage "$work/main.png"
+read -r photo_width photo_height photo_x photo_y < <(convert "$work/main.png" -fuzz 2% -trim \
+    -format '%w %h %X %Y\n' info: | tr -d '+')
+[ "$photo_width x $photo_height" = "600 x 299" ] || fail "the photograph is $photo_width x $photo_height"
+photo_x=$((main_x + photo_x)) photo_y=$((main_y + below + photo_y))
+
+# The header: dark text in the white strip between the menu bar and the photograph.
+import -window root -crop "${main_width}x40+$main_x+$((main_y + 25))" +repage "$work/header.png"
+dark=$(convert "$work/header.png" -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info:)
+[ "$dark" -gt 50 ] || fail "no header painted at the top of the main window ($dark dark pixels)"
+
+# Esc hides the help window and opens the first popup, pinned.
+xdotool windowfocus --sync "$help" key Escape
+wait_hidden "Instructions for Settings utility"
+wait_shown "Single Ended/Differential"
+
+# Next walks the menu's order from there and wraps: A/D, DAC, then back.
+press_next() {
+    local popup
+    popup=$(visible_window "$1")
+    client_geometry "$popup"
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 44 + 12)) click 1
+    wait_hidden "$1"
+    wait_shown "$2"
+}
+press_next "Single Ended/Differential" "A/D Range Selection"
+press_next "A/D Range Selection" "DAC Range Selection"
+press_next "DAC Range Selection" "Single Ended/Differential"
+xdotool windowfocus --sync "$(visible_window "Single Ended/Differential")" key Escape
+wait_hidden "Single Ended/Differential"
+
+# Hovering each circle opens its popup; leaving it closes it again. The circles' centres are
+# their places on the photograph.
+hover() {
+    local x=$1 y=$2 caption=$3
+    xdotool mousemove $((main_x + main_width - 20)) $((main_y + 60))
+    xdotool mousemove $((photo_x + x)) $((photo_y + y))
+    wait_shown "$caption"
+}
+leave() {
+    xdotool mousemove $((main_x + main_width - 20)) $((main_y + 60))
+    wait_hidden "$1"
+}
+hover 511 31 "DAC Range Selection"
+leave "DAC Range Selection"
+hover 98 40 "Single Ended/Differential"
+leave "Single Ended/Differential"
+hover 190 23 "A/D Range Selection"
+
+# A click on the circle pins the A/D popup; a click on a drawn jumper there moves the selector
+# to another range, and a second click brings the first one back.
+xdotool click 1
+popup=$(visible_window "A/D Range Selection")
+client_geometry "$popup"
+selector=177x21+8+75
+crop "$popup" "$selector" "$work/before.png"
+xdotool mousemove $((X + 111 + 21)) $((Y + 24 + 9)) click 1
+selector_shows other || fail "the selector did not change with the jumper"
+xdotool click 1
+selector_shows same || fail "the selector did not come back to its first range"
+
+# File > Exit with the A/D popup still open.
+xdotool windowfocus --sync "$main" key alt+f
+for _ in $(seq 100); do
+    [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -ge 3 ] && break
+    sleep 0.1
+done
+xdotool key e
+wait_for_exit "$pid"
+[ "$EXIT_STATUS" = 0 ] || fail "Settings ended with status $EXIT_STATUS"
+echo "settings_help_walk: help window 390 x 177, walk, hovers, jumper and Exit as expected"
