@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace ui::testing {
 
@@ -82,6 +83,11 @@ void ShowAndWait(TCustomForm* form) {
     form->Show();
     (void)QTest::qWaitForWindowExposed(form->Widget());
     ProcessEvents();
+}
+
+bool Exposed(TCustomForm* form) {
+    const QWidget* widget = form->Widget();
+    return widget && widget->windowHandle() && widget->windowHandle()->isExposed();
 }
 
 void Click(TControl* control, TPoint p) {

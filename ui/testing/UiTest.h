@@ -25,6 +25,9 @@ void ProcessEvents();
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
 // Shows the form and waits until its window is exposed.
 void ShowAndWait(TCustomForm* form);
+// Whether the form's window is on the screen: the window system's expose has been handled,
+// and with it the window's first paint.
+bool Exposed(TCustomForm* form);
 
 // Mouse input at p in the control's client coordinates, sent to the window beneath it.
 void Click(TControl* control, TPoint p);
