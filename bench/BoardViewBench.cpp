@@ -15,6 +15,7 @@
 #include "ui/controls/Label.h"
 #include "ui/core/Form.h"
 #include "ui/core/MenuItem.h"
+#include "ui/graphics/JPEGImage.h"
 #include "ui/testing/BarePopupWindow.h"
 #include "ui/testing/UiTest.h"
 
@@ -179,6 +180,7 @@ private:
 };
 
 std::unique_ptr<bench::TStepProgram> MakeProgram(const std::string& side) {
+    RegisterJPEGFormat();
     if (side == WithHighlights || side == BoardAlone)
         return std::make_unique<TFirstPaint>(side == WithHighlights);
     if (side == Popup)

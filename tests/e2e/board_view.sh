@@ -2,7 +2,8 @@
 # The board view as a user drives it, under a window manager on the X display of xvfb-run: the
 # pointer moved onto a circle opens its popup with the circle's caption, moving away closes it,
 # moving from the circle onto the popup keeps it open until the pointer leaves it, a click on
-# the circle pins it (it stays after the pointer has gone), and the ticked menu entry closes it.
+# the circle pins it (it stays after the pointer has gone), the ticked menu entry closes it, the
+# entry opens it pinned again, and the window manager's close puts it away.
 #
 #   board_view.sh PROGRAM   (the test board, tests/e2e/board_view)
 set -euo pipefail
@@ -90,16 +91,35 @@ xdotool mousemove $(photo)
 stays_open "the pointer off the pinned popup's circle"
 echo "a click on the circle pinned it"
 
-# The ticked entry under "&Settings" closes it.
-xdotool windowfocus --sync "$main"
-xdotool key alt+s
-for _ in $(seq 50); do
-    [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -ge 3 ] && break
-    sleep 0.1
-done
-xdotool key r
+# choose_entry: "DAC &Range Selection" under "&Settings" in the main window's menu bar.
+choose_entry() {
+    xdotool windowfocus --sync "$main"
+    local before
+    before=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)
+    xdotool key alt+s
+    for _ in $(seq 50); do
+        [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -gt "$before" ] && break
+        sleep 0.1
+    done
+    xdotool key r
+}
+
+# The ticked entry closes it.
+choose_entry
 wait_until hidden "its menu entry chosen"
 echo "its menu entry closed it"
+
+# Chosen again, the entry opens it pinned; the window manager's close (the close box, here
+# Alt+F4 on the popup) puts it away, and the program goes on.
+choose_entry
+wait_until shown "its menu entry chosen again"
+xdotool mousemove $(photo)
+stays_open "the pointer away from the popup that the menu pinned"
+xdotool windowactivate --sync "$(shown)"
+xdotool key alt+F4
+wait_until hidden "closed by the window manager"
+kill -0 "$pid" 2>/dev/null || { echo "FAILED: the program ended when its popup was closed"; exit 1; }
+echo "the menu entry opened it pinned, and the window manager's close put it away"
 
 kill "$pid"
 wait "$pid" 2>/dev/null || true
