@@ -15,7 +15,9 @@
 #include "ui/controls/Label.h"
 #include "ui/core/Form.h"
 #include "ui/core/MenuItem.h"
+#include "ui/forms/Resources.h"
 #include "ui/graphics/JPEGImage.h"
+#include "ui/testing/BareBoardWindow.h"
 #include "ui/testing/BarePopupWindow.h"
 #include "ui/testing/UiTest.h"
 
@@ -41,11 +43,12 @@ template <class F> bool PumpUntil(F done) {
     return done();
 }
 
-// A main form with a menu bar and the card's photograph on a board.
+// A maximised main form with a menu bar and the card's photograph on a board, as Settings
+// has.
 class TBoardForm {
 public:
     TBoardForm() {
-        Form->SetBounds(0, 0, 1000, 800);
+        Form->SetWindowState(TWindowState::wsMaximized);
         auto* menu = new TMainMenu(Form.get());
         for (const char* caption : {"&File", "&Help"}) {
             auto* item = new TMenuItem(Form.get());
@@ -160,10 +163,15 @@ private:
     std::string FFault;
 };
 
+// The tool window of a bare program whose main window, maximised with the photograph, is shown
+// first, so that the tool window takes the activation from it as the popup does from the
+// main form.
 class TFirstBarePopup : public bench::TStepProgram {
 public:
     void BeforeStep() override {
         FWindow.reset();
+        FMain.reset();
+        FMain = std::make_unique<uit::TBareBoardWindow>(FindResource("board.jpg"));
         FWindow = std::make_unique<uit::TBarePopupWindow>();
     }
     void Step() override {
@@ -175,6 +183,7 @@ public:
     std::string Fault() const override { return FFault; }
 
 private:
+    std::unique_ptr<uit::TBareBoardWindow> FMain;
     std::unique_ptr<uit::TBarePopupWindow> FWindow;
     std::string FFault;
 };
