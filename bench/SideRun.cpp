@@ -14,9 +14,8 @@ namespace bench {
 
 // Callgrind counts the instructions inside this function only (see StepBench.cpp), so it
 // must stay a call of its own.
-[[gnu::noinline]] void RunMeasuredSteps(TStepProgram& program, int steps) {
-    for (int i = 0; i < steps; ++i)
-        program.Step();
+[[gnu::noinline]] void RunMeasuredStep(TStepProgram& program) {
+    program.Step();
 }
 
 namespace {
@@ -50,6 +49,26 @@ TSideArguments ReadArguments(int argc, char** argv) {
     return a;
 }
 
+struct TRepetition {
+    double Nanoseconds = 0;
+    uint64_t Bytes = 0;
+};
+
+// Each step timed and its allocations counted apart from the set-up that comes before it.
+TRepetition RunRepetition(TStepProgram& program, int steps) {
+    TRepetition figures;
+    for (int i = 0; i < steps; ++i) {
+        program.BeforeStep();
+        const uint64_t bytesBefore = AllocatedBytes();
+        const auto start = std::chrono::steady_clock::now();
+        RunMeasuredStep(program);
+        const auto end = std::chrono::steady_clock::now();
+        figures.Bytes += AllocatedBytes() - bytesBefore;
+        figures.Nanoseconds += std::chrono::duration<double, std::nano>(end - start).count();
+    }
+    return figures;
+}
+
 } // namespace
 
 bool IsSideRun(int argc, char** argv) {
@@ -64,22 +83,19 @@ int RunSide(int argc, char** argv, const TProgramFactory& makeProgram) {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ui::Application->Initialize(argc, argv);
     const std::unique_ptr<TStepProgram> program = makeProgram(a.Side);
-    for (int i = 0; i < WarmUpSteps; ++i)
+    for (int i = 0; i < WarmUpSteps; ++i) {
+        program->BeforeStep();
         program->Step();
+    }
     program->Reset();
     for (int r = 0; r < a.Repetitions; ++r) {
-        const uint64_t bytesBefore = AllocatedBytes();
-        const auto start = std::chrono::steady_clock::now();
-        RunMeasuredSteps(*program, a.Steps);
-        const auto end = std::chrono::steady_clock::now();
-        const uint64_t bytes = AllocatedBytes() - bytesBefore;
+        const TRepetition figures = RunRepetition(*program, a.Steps);
         if (const std::string fault = program->Fault(); !fault.empty()) {
             std::fprintf(stderr, "%s: %s\n", a.Side.c_str(), fault.c_str());
             return 1;
         }
-        std::printf("repetition %.1f %.1f\n",
-                    std::chrono::duration<double, std::nano>(end - start).count() / a.Steps,
-                    static_cast<double>(bytes) / a.Steps);
+        std::printf("repetition %.1f %.1f\n", figures.Nanoseconds / a.Steps,
+                    static_cast<double>(figures.Bytes) / a.Steps);
         program->Reset();
     }
     return 0;

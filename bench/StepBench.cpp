@@ -105,13 +105,13 @@ void RunNatively(const std::string& side, const std::vector<std::string>& comman
         }
 }
 
-// Instructions per step under callgrind, counted only inside the measured steps; 0 when
-// valgrind is not there.
+// Instructions per step under callgrind, counted only inside the measured steps (not in the
+// set-up before each); 0 when valgrind is not there.
 double CountInstructions(const std::string& side, std::vector<std::string> command, int steps) {
     TTempFile profile;
     command.insert(command.begin(),
                    {"valgrind", "--tool=callgrind", "--collect-atstart=no",
-                    "--toggle-collect=*RunMeasuredSteps*", "--callgrind-out-file=" + profile.Path()});
+                    "--toggle-collect=*RunMeasuredStep*", "--callgrind-out-file=" + profile.Path()});
     const TExit exit = Run(command);
     if (!exit.Started)
         return 0;

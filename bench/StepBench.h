@@ -16,6 +16,9 @@ namespace bench {
 class TStepProgram {
 public:
     virtual ~TStepProgram() = default;
+    // Makes ready for the next step, outside the measurement: a step that happens once in a
+    // program's life (a first paint, a first opening) gets a fresh program part each time.
+    virtual void BeforeStep() {}
     // One step, from the input to its pixels in the window's backing store.
     virtual void Step() = 0;
     // Runs between repetitions, outside the measurement.

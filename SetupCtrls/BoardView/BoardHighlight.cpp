@@ -310,10 +310,13 @@ void TBoardHighlight::BuildPopup() {
         popup->OnDeactivate = FRadioPanel->OnDeactivate;
         panelAt = {FRadioPanel->Left(), FRadioPanel->Top()};
         FRadioPanel->SetBounds(0, 0, FRadioPanel->Width(), FRadioPanel->Height());
-        FRadioPanel->SetVisible(true);
         popup->SetClientWidth(FRadioPanel->Width());
         popup->SetClientHeight(FRadioPanel->Height() + memoHeight + BelowMemo);
+        // Shown only once inside the popup: shown on the main form, at its top left corner,
+        // it could come under the pointer, which would leave the circle while the popup is
+        // half built.
         FRadioPanel->SetParent(popup);
+        FRadioPanel->SetVisible(true);
         FRadioPanel->SetAnchors(FRadioPanel->FinalAnchors());
         FRadioPanel->SetPlaced(true);
     } else {

@@ -26,22 +26,30 @@ class TRadioPanel;
 // The states of a highlight whose CreatePopup is on (its look follows Hovered and
 // PopupActive: lit while Hovered, white-cored while the popup is active too):
 //
-//   state               Hovered  popup            Pinned  popup's CloseOnLeave
-//   Idle                off      none or hidden   any     off
-//   Open by hover       on       shown            off     off
-//   Held (by pointer)   on       shown            on      on
-//   Pinned              on       shown            on      off
+//   state               | Hovered | popup          | Pinned | popup's CloseOnLeave
+//   --------------------+---------+----------------+--------+---------------------
+//   Idle                | off     | none or hidden | any    | off
+//   Open by hover       | on      | shown          | off    | off
+//   Held by the pointer | on      | shown          | on     | on
+//   Pinned              | on      | shown          | on     | off
 //
-// from          event                                to            side effects
-// Idle          pointer enters the circle            Open by hover popup made on first use, shown; twins lit
-// Open by hover pointer leaves, not onto the popup   Idle          popup closed, circle unlit
-// Open by hover pointer leaves onto the popup        Held          entry ticked, popup focused
-// Open by hover click on the circle                  Pinned        entry ticked, popup focused
-// Held          pointer leaves the popup's rectangle Idle          popup closed
-// Pinned        pointer leaves circle or popup       Pinned        none
-// Held, Pinned  Done, close box, entry chosen        Idle          popup closed, entry unticked
-// Idle          entry chosen, or the guided walk     Pinned        popup shown, entry ticked, focused
-// any open      Previous or Next                     Idle          the neighbour opens pinned
+//   from          | event                              | to            | side effects
+//   --------------+------------------------------------+---------------+------------------------------
+//   Idle          | pointer enters the circle          | Open by hover | popup built on first use,
+//                 |                                    |               | shown; twins lit
+//   Open by hover | pointer leaves, not onto the popup | Idle          | popup closed, circle unlit
+//   Open by hover | pointer leaves onto the popup      | Held          | entry ticked, popup focused
+//   Open by hover | click on the circle                | Pinned        | entry ticked, popup focused
+//   Held          | pointer leaves the popup's outer   | Idle          | popup closed
+//                 | rectangle                          |               |
+//   Pinned        | pointer leaves circle or popup,    | Pinned        | none
+//                 | or enters the circle               |               |
+//   Held, Pinned  | Done, close box, ticked entry      | Idle          | popup closed, entry unticked
+//   Idle          | entry chosen, or the guided walk   | Pinned        | popup shown, entry ticked,
+//                 |                                    |               | popup focused
+//   any open      | Previous or Next                   | Idle          | the neighbour opens pinned
+//
+// PopupPointerTest walks this table with the pointer, clicks and the menu.
 class TBoardHighlight : public ui::TGraphicControl {
 public:
     explicit TBoardHighlight(ui::TComponent* AOwner);

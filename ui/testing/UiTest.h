@@ -28,6 +28,9 @@ void ShowAndWait(TCustomForm* form);
 // Gives the shown form's window a new outer size as the window system does when the user
 // drags its border, and waits until the form has heard of it.
 void ResizeWindow(TCustomForm* form, int width, int height);
+// Whether the form's window is on the screen: the window system's expose has been handled,
+// and with it the window's first paint.
+bool Exposed(TCustomForm* form);
 
 // Mouse input at p in the control's client coordinates, sent to the window beneath it.
 void Click(TControl* control, TPoint p);
