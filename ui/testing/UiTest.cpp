@@ -85,16 +85,15 @@ void ShowAndWait(TCustomForm* form) {
     ProcessEvents();
 }
 
-<<<<<<< HEAD
 void ResizeWindow(TCustomForm* form, int width, int height) {
     QWidget* window = form->Widget();
     window->resize(window->size() + QSize(width - form->Width(), height - form->Height()));
     (void)WaitUntil([&] { return form->Width() == width && form->Height() == height; }, 2000);
-=======
+}
+
 bool Exposed(TCustomForm* form) {
     const QWidget* widget = form->Widget();
     return widget && widget->windowHandle() && widget->windowHandle()->isExposed();
->>>>>>> boardview
 }
 
 void Click(TControl* control, TPoint p) {
