@@ -147,8 +147,16 @@ void TComboBox::UpdateWidget() {
     ShowSelection();
 }
 
+void TComboBox::Loaded() {
+    TWinControl::Loaded();
+    ShowStyle();
+    ShowSelection();
+}
+
+// While a stored form loads, its Style may still come: an editing field made for the default
+// style, only to be thrown away, would cost more than the rest of the box.
 void TComboBox::ShowStyle() {
-    if (!HandleAllocated())
+    if (!HandleAllocated() || IsLoading())
         return;
     QComboBox* combo = Combo();
     const bool editable = FStyle == TComboBoxStyle::csDropDown;

@@ -49,6 +49,8 @@ protected:
     virtual void Change();
     QWidget* CreateWidget(QWidget* parentWidget) override;
     void UpdateWidget() override;
+    // The style that the stored form gave reaches the window now.
+    void Loaded() override;
     // The program's text: an edit field shows it and selects the first entry that equals it
     // regardless of case; a list without one can show only an entry's text, so it selects
     // that entry, showing its own text, or none, showing nothing.
