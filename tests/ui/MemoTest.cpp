@@ -87,6 +87,19 @@ TEST_F(MemoTest, ReadOnlyRefusesTypingAndTabMovesTheFocusOn) {
     EXPECT_TRUE(uit::WaitUntil([&] { return next->Focused(); }));
 }
 
+// The memo takes assigned lines as one new text, not a line at a time.
+TEST_F(MemoTest, AssignedLinesArriveAsOneChange) {
+    auto* memo = Make<TMemo>();
+    memo->Lines()->Add("old");
+    int changes = 0;
+    memo->Lines()->OnChange = [&](TObject*) {
+        ++changes;
+    };
+    memo->Lines()->Assign({"first", "second", "third"});
+    EXPECT_EQ(memo->Text(), "first\nsecond\nthird\n");
+    EXPECT_EQ(changes, 1);
+}
+
 // The popup of the board view shows a panel's text in a memo of a panel it takes in.
 TEST_F(MemoTest, MovedIntoAnotherWindowKeepsItsContentAndOptionsAndTakesTypingThere) {
     auto* memo = Make<TMemo>();

@@ -58,6 +58,10 @@ void TMemoStrings::Clear() {
     Store({});
 }
 
+void TMemoStrings::Assign(const std::vector<std::string>& lines) {
+    Store(lines);
+}
+
 void TMemoStrings::Store(const std::vector<std::string>& lines) {
     std::string text;
     for (const auto& line : lines)

@@ -19,6 +19,8 @@ public:
     void Insert(int index, const std::string& s) override;
     void Delete(int index) override;
     void Clear() override;
+    using TStrings::Assign;
+    void Assign(const std::vector<std::string>& lines) override;
 
 private:
     // Every change goes through here: the memo takes the lines as its text.

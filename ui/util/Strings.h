@@ -29,7 +29,8 @@ public:
     void SetText(const std::string& text);
     // Replaces the content by a copy of the other list's lines.
     void Assign(const TStrings& other);
-    void Assign(const std::vector<std::string>& lines);
+    // A list that keeps its lines elsewhere (a memo's text) takes them all at once.
+    virtual void Assign(const std::vector<std::string>& lines);
     std::vector<std::string> ToVector() const;
 
     TNotifyEvent OnChange;
