@@ -11,17 +11,10 @@ source "$(dirname "$0")/lib.sh"
 program=$1
 work=$(mktemp -d)
 pid=
-wm=
-trap 'kill "$pid" "$wm" 2>/dev/null || true; rm -rf "$work"' EXIT
+WM_PID=
+trap 'kill "$pid" "$WM_PID" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-openbox >/dev/null 2>&1 &
-wm=$!
-# The window manager is ready once it has claimed the screen; a window mapped before that may
-# be missed by the search below.
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
+start_window_manager
 "$program" >"$work/positions" &
 pid=$!
 main=$(focus_window "Board View")

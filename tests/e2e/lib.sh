@@ -51,3 +51,17 @@ exit_through_file_menu() {
     xdotool key e
     wait_for_exit "$1"
 }
+
+# start_window_manager: starts openbox in the background, leaves its id in WM_PID for the
+# caller's trap, and waits up to ten seconds until it has claimed the screen: a window mapped
+# before that may be missed by a search.
+start_window_manager() {
+    openbox >/dev/null 2>&1 &
+    WM_PID=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    echo "the window manager did not claim the screen" >&2
+    return 1
+}

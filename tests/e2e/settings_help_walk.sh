@@ -13,8 +13,8 @@ source "$(dirname "$0")/lib.sh"
 program=$1
 work=$(mktemp -d)
 pid=
-wm=
-trap 'kill "$pid" "$wm" 2>/dev/null || true; rm -rf "$work"' EXIT
+WM_PID=
+trap 'kill "$pid" "$WM_PID" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 fail() { echo "settings_help_walk: $*" >&2; exit 1; }
 
@@ -65,8 +65,7 @@ selector_shows() {
     return 1
 }
 
-openbox >/dev/null 2>&1 &
-wm=$!
+start_window_manager
 "$program" &
 pid=$!
 main=$(focus_window Setup)
