@@ -55,20 +55,12 @@ protected:
     }
 };
 
-class Client : public QWidget {
+class Client : public ui::testing::BarePhotoClient {
 public:
     std::function<void()> OnFirstPaint;
 
 protected:
-    void paintEvent(QPaintEvent*) override {
-        if (FPainted)
-            return;
-        FPainted = true;
-        OnFirstPaint();
-    }
-
-private:
-    bool FPainted = false;
+    void FirstPainted() override { OnFirstPaint(); }
 };
 
 void ShowHelp(QWidget* help, FirstPaint* watch) {

@@ -1,8 +1,11 @@
 #include "BareMainWindow.h"
 
 #include <QMenuBar>
+#include <QPainter>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <stdexcept>
+#include <utility>
 
 namespace ui::testing {
 
@@ -19,6 +22,20 @@ void ShowBareMainWindow(QWidget& window, QWidget* client) {
     window.setWindowTitle("Setup");
     window.resize(873, 737);
     window.showMaximized();
+}
+
+BarePhotoClient::BarePhotoClient() : FPhoto(QStringLiteral(MX_BOARD_JPG)) {
+    if (FPhoto.isNull())
+        throw std::runtime_error("The photograph " MX_BOARD_JPG " cannot be read");
+    FPhoto = FPhoto.convertToFormat(QImage::Format_RGB32);
+}
+
+void BarePhotoClient::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage((width() - FPhoto.width()) / 2, (height() - FPhoto.height()) / 2, FPhoto);
+    painter.end();
+    if (!std::exchange(FPainted, true))
+        FirstPainted();
 }
 
 } // namespace ui::testing

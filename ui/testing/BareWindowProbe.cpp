@@ -1,5 +1,5 @@
-// The baseline that Settings' start is measured against: a bare Qt window with a menu bar,
-// started maximised the same way. It prints "painted" at its first paint and ends.
+// The baseline that Settings' start is measured against: a bare Qt window with a menu bar and
+// the card's photograph, started maximised the same way. It prints "painted" at its first paint and ends.
 
 #include "BareMainWindow.h"
 
@@ -9,19 +9,13 @@
 
 namespace {
 
-class Client : public QWidget {
+class Client : public ui::testing::BarePhotoClient {
 protected:
-    void paintEvent(QPaintEvent*) override {
-        if (FPainted)
-            return;
-        FPainted = true;
+    void FirstPainted() override {
         std::puts("painted");
         std::fflush(stdout);
         QApplication::exit(0);
     }
-
-private:
-    bool FPainted = false;
 };
 
 } // namespace
