@@ -12,6 +12,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+// fontconfig keeps what it allocates while Qt first lays out text until the process ends;
+// under the sanitizers LeakSanitizer would fail the probe for it, as in every test program.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
 namespace {
 
 void PrintBounds(const char* name, const ui::TControl& c) {
