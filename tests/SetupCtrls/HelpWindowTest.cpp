@@ -75,6 +75,17 @@ TEST_F(HelpWindowTest, EscAndEnterOutsideTheTextPressStart) {
     }
 }
 
+// The text box keeps Enter for itself; Esc still acts as Start there.
+TEST_F(HelpWindowTest, EnterInTheTextBoxDoesNotPressStart) {
+    uit::ShowAndWait(Help);
+    Help->HelpRich->SetFocus();
+    ASSERT_TRUE(uit::WaitUntil([&] { return Help->HelpRich->Focused(); }));
+    uit::PressKey(Help->HelpRich, "Return");
+    EXPECT_TRUE(Help->Visible());
+    uit::PressKey(Help->HelpRich, "Escape");
+    EXPECT_FALSE(Help->Visible());
+}
+
 TEST_F(HelpWindowTest, StartWithoutABoardOnlyHidesTheWindow) {
     uit::TMessageBoxRecorder boxes;
     uit::Click(Help->StartButton);

@@ -7,6 +7,7 @@
 #include "ui/qt/Surface.h"
 #include "ui/richtext/RtfReader.h"
 
+#include <QKeyEvent>
 #include <QTextEdit>
 
 namespace ui {
@@ -16,6 +17,22 @@ namespace {
 QTextEdit* EditOf(QWidget* widget) {
     return static_cast<QTextEdit*>(widget);
 }
+
+// The box keeps Enter for itself, as a text box that takes line breaks does, so that Enter in
+// it never presses the window's default button; read-only, it does nothing with it.
+class RichTextWidget : public qt::Host<QTextEdit> {
+public:
+    using qt::Host<QTextEdit>::Host;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            event->accept();
+            return;
+        }
+        qt::Host<QTextEdit>::keyPressEvent(event);
+    }
+};
 
 } // namespace
 
@@ -32,7 +49,7 @@ void TRichEdit::LoadRichText(const std::string& rtf) {
 
 // Read-only, the box takes no paste or drop; the guard keeps it so should that change.
 QWidget* TRichEdit::CreateWidget(QWidget* parentWidget) {
-    auto* edit = new qt::Host<QTextEdit>(Peer(), parentWidget);
+    auto* edit = new RichTextWidget(Peer(), parentWidget);
     qt::GuardPaste(edit);
     edit->setReadOnly(true);
     edit->setUndoRedoEnabled(false);
