@@ -53,15 +53,23 @@ exit_through_file_menu() {
 }
 
 # start_window_manager: starts openbox in the background, leaves its id in WM_PID for the
-# caller's trap, and waits up to ten seconds until it has claimed the screen: a window mapped
-# before that may be missed by a search.
+# caller's trap, and waits up to thirty seconds until it has claimed the screen: a window mapped
+# before that may be missed by a search. What openbox said is shown if it does not get there.
 start_window_manager() {
-    openbox >/dev/null 2>&1 &
+    local log
+    log=$(mktemp)
+    openbox >"$log" 2>&1 &
     WM_PID=$!
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    for _ in $(seq 300); do
+        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+            rm -f "$log"
+            return 0
+        fi
+        kill -0 "$WM_PID" 2>/dev/null || break
         sleep 0.1
     done
-    echo "the window manager did not claim the screen" >&2
+    echo "the window manager did not claim the screen; it said:" >&2
+    cat "$log" >&2
+    rm -f "$log"
     return 1
 }
