@@ -3,7 +3,8 @@
 
 namespace setupctrls {
 
-// The board image (and, with it, what stands on the board).
+// The board image (and, with it, what stands on the board), and the JPEG format of its
+// photograph.
 void RegisterBoardView();
 // The radio panel and the drawn jumpers.
 void RegisterOptionControls();

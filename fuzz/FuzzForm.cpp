@@ -6,7 +6,6 @@
 #include "ui/core/Application.h"
 #include "ui/core/Exception.h"
 #include "ui/forms/FormReader.h"
-#include "ui/graphics/JPEGImage.h"
 
 #include <cstdlib>
 #include <string>
@@ -32,9 +31,8 @@ void StartApplication(int* argc, char*** argv) {
     ui::Application->Initialize(*argc, *argv);
     ui::Application->SetMessageBoxFunction(
         [](const std::string&, const std::string&, int) { return ui::IDOK; });
-    // What the Settings form is made of besides the layer: the setup controls and the JPEG format.
+    // What the Settings form is made of besides the layer.
     setupctrls::RegisterSetupCtrls();
-    ui::RegisterJPEGFormat();
     // The DAC's form class registers itself when it is first made; a stored form may name it.
     ui::TPublish<Main::TMainForm>();
 }

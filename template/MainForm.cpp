@@ -5,7 +5,6 @@
 #include "SetupCtrls/Registration.h"
 #include "ui/core/Application.h"
 #include "ui/forms/Registration.h"
-#include "ui/graphics/JPEGImage.h"
 
 namespace settings {
 
@@ -14,13 +13,6 @@ using ui::TObject;
 
 namespace {
 
-// What the stored main form is made of besides the layer's classes: the setup controls, and
-// the JPEG format of the photograph, which is decoded while the form loads.
-void RegisterFormClasses() {
-    RegisterSetupCtrls();
-    ui::RegisterJPEGFormat();
-}
-
 TJumperState SideOf(bool left) {
     return left ? TJumperState::jsLeft : TJumperState::jsRight;
 }
@@ -28,7 +20,7 @@ TJumperState SideOf(bool left) {
 } // namespace
 
 TMainForm::TMainForm(ui::TComponent* AOwner) : ui::TForm(AOwner) {
-    ui::RegisterOnce<RegisterFormClasses>();
+    ui::RegisterOnce<RegisterSetupCtrls>();
     RegisterHandlers();
     ReadForm("MainForm.form");
 }

@@ -5,6 +5,7 @@
 #include "SetupCtrls/Options/RadioPanel.h"
 #include "ui/forms/ClassRegistry.h"
 #include "ui/forms/EnumNames.h"
+#include "ui/graphics/JPEGImage.h"
 
 namespace ui {
 UI_ENUM_NAMES(setupctrls::THighlightType, "htOptions", "htSettings", "htCalibration");
@@ -14,6 +15,8 @@ namespace setupctrls {
 
 void RegisterBoardView() {
     using ui::TPublish;
+    // A stored board's photograph is a JPEG, decoded while its form loads.
+    ui::RegisterJPEGFormat();
     TPublish<TBoardImage>()
         .Reference("First", &TBoardImage::SetFirst)
         .Reference("Menu", &TBoardImage::SetMenu)

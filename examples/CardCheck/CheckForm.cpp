@@ -3,7 +3,6 @@
 #include "SetupCtrls/Registration.h"
 #include "examples/CardCheck/CardReader.h"
 #include "ui/forms/Registration.h"
-#include "ui/graphics/JPEGImage.h"
 
 #include <cstdio>
 
@@ -11,17 +10,8 @@ namespace cardcheck {
 
 using ui::TObject;
 
-namespace {
-
-void RegisterFormClasses() {
-    setupctrls::RegisterSetupCtrls();
-    ui::RegisterJPEGFormat();
-}
-
-} // namespace
-
 TCheckForm::TCheckForm(ui::TComponent* AOwner) : ui::TForm(AOwner) {
-    ui::RegisterOnce<RegisterFormClasses>();
+    ui::RegisterOnce<setupctrls::RegisterSetupCtrls>();
     RegisterHandler("FormCreate", &TCheckForm::FormCreate);
     RegisterHandler("Exit1Click", &TCheckForm::Exit1Click);
     RegisterHandler("Howtousethisprogram1Click", &TCheckForm::Howtousethisprogram1Click);

@@ -35,7 +35,7 @@ photo() { position photograph; }
 [ -n "$(dac)" ] && [ -n "$(photo)" ] || { echo "no positions in:"; cat "$work/positions"; exit 1; }
 
 popup_caption="DAC Range Selection"
-shown() { xdotool search --onlyvisible --name "^$popup_caption\$" 2>/dev/null | head -n 1; }
+shown() { visible_window "$popup_caption"; }
 
 # wait_until shown|hidden WHAT: polls the popup's window for five seconds.
 wait_until() {

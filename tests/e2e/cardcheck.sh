@@ -14,7 +14,7 @@ trap 'kill "$pid" 2>/dev/null || true' EXIT
 
 # visible TITLE: whether a window of that exact title is shown.
 visible() {
-    [ -n "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ]
+    [ -n "$(visible_window "$1")" ]
 }
 
 # The list and the help window, in the order in which they appear.

@@ -1,6 +1,9 @@
 # Shared steps of the end-to-end scripts, which drive the real programs on the X display of
 # xvfb-run with xdotool. Source it; each function waits with a bound and fails with a message.
 
+# visible_window TITLE: prints the id of the visible window of that exact title, or nothing.
+visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true; }
+
 # focus_window TITLE: waits for the visible window of that exact title, focuses it and prints its id.
 focus_window() {
     local window

@@ -18,8 +18,6 @@ trap 'kill "$pid" "$WM_PID" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 fail() { echo "settings_help_walk: $*" >&2; exit 1; }
 
-# visible_window TITLE: prints the id of the visible window of that exact title, or nothing.
-visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true; }
 
 # wait_window shown|hidden TITLE: waits up to ten seconds for the window to be so.
 wait_window() {
