@@ -57,7 +57,8 @@ exit_through_file_menu() {
 
 # start_window_manager: starts openbox in the background, leaves its id in WM_PID for the
 # caller's trap, and waits up to thirty seconds until it has claimed the screen: a window mapped
-# before that may be missed by a search. What openbox said is shown if it does not get there.
+# before that may be missed by a search. An openbox that ends early (the display refused it for a
+# moment) is started again; what the last one said is shown if none gets there.
 start_window_manager() {
     local log
     log=$(mktemp)
@@ -68,7 +69,10 @@ start_window_manager() {
             rm -f "$log"
             return 0
         fi
-        kill -0 "$WM_PID" 2>/dev/null || break
+        if ! kill -0 "$WM_PID" 2>/dev/null; then
+            openbox >"$log" 2>&1 &
+            WM_PID=$!
+        fi
         sleep 0.1
     done
     echo "the window manager did not claim the screen; it said:" >&2

@@ -7,7 +7,7 @@
 set -euo pipefail
 if [ -z "${HELP_WALK_SCREEN:-}" ]; then
     # The enlargement depends on the screen, so the script brings a display of its own.
-    HELP_WALK_SCREEN=1024x768 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+    HELP_WALK_SCREEN=1024x768 exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$0" "$@"
 fi
 source "$(dirname "$0")/lib.sh"
 program=$1
