@@ -19,8 +19,9 @@ namespace {
 
 using ui::TRect;
 
-// The square, in the form's client coordinates on the margin, in the photograph's on it.
-const TRect Square = ui::Bounds(20, 20, 65, 65);
+// The square, in the form's client coordinates on the margin, in the photograph's on it: below
+// the circles, which the bare window does not draw.
+const TRect Square = ui::Bounds(20, 120, 65, 65);
 
 bool OnPhotograph(const std::string& side) {
     return side.find("photograph") != std::string::npos;

@@ -8,6 +8,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -127,6 +128,26 @@ TEST(ControlTest, WindowsAreMadeWhenTheParentChainReachesAForm) {
     ASSERT_TRUE(inner->HandleAllocated());
     EXPECT_EQ(panel->Widget()->parentWidget(), form.ClientWidget());
     EXPECT_EQ(inner->Widget()->parentWidget(), panel->ClientWidget());
+}
+
+// The windows show the font each control holds: one that follows its parent's follows it there
+// too, and one with a font of its own keeps it when the parent's changes, even a font that was
+// the same as the parent's.
+TEST(ControlTest, EachWindowShowsItsControlsFontWhenTheParentsFontChanges) {
+    TForm form(nullptr);
+    auto* following = new TPanel(&form);
+    auto* own = new TPanel(&form);
+    own->SetParentFont(false);
+    own->Font()->SetHeight(form.Font()->Height());
+    following->SetParent(&form);
+    own->SetParent(&form);
+    const int formHeight = form.Font()->Height();
+    ASSERT_EQ(own->Font()->Height(), formHeight);
+    form.Font()->SetHeight(formHeight - 7);
+    EXPECT_EQ(following->Font()->Height(), formHeight - 7);
+    EXPECT_EQ(following->Widget()->font().pixelSize(), std::abs(formHeight - 7));
+    EXPECT_EQ(own->Font()->Height(), formHeight);
+    EXPECT_EQ(own->Widget()->font().pixelSize(), std::abs(formHeight));
 }
 
 TEST(ControlTest, BringToFrontAndSendToBackChangeTheChildOrder) {

@@ -99,7 +99,7 @@ QWidget* TWinControl::CreateWidget(QWidget* parentWidget) {
 void TWinControl::UpdateWidget() {
     ApplyGeometry();
     FWidget->setEnabled(Enabled());
-    FWidget->setFont(qt::ToQFont(*Font()));
+    ApplyFont();
     ApplyFocusPolicy();
     FWidget->setVisible(Visible());
 }
@@ -114,6 +114,16 @@ void TWinControl::ApplyFocusPolicy() {
         FWidget->setFocusPolicy(Qt::StrongFocus);
     else
         FWidget->setFocusPolicy(FWindowTakesFocus ? Qt::ClickFocus : Qt::NoFocus);
+}
+
+// A control that follows its parent's font gets it through Qt's own inheritance: setting it
+// again would make some widgets redo work for nothing (a combo box builds its drop-down list).
+void TWinControl::ApplyFont() {
+    if (!FWidget)
+        return;
+    const QFont font = qt::ToQFont(*Font());
+    if (!ParentFont() || FWidget->font() != font)
+        FWidget->setFont(font);
 }
 
 void TWinControl::ApplyGeometry() {
@@ -138,8 +148,7 @@ void TWinControl::EnabledChanged() {
 }
 
 void TWinControl::FontChanged() {
-    if (FWidget)
-        FWidget->setFont(qt::ToQFont(*Font()));
+    ApplyFont();
     for (TControl* child : FControls)
         child->ParentFontChanged();
     Invalidate();

@@ -105,6 +105,7 @@ private:
 
     void ApplyGeometry();
     void ApplyFocusPolicy();
+    void ApplyFont();
     // The visible graphic children whose painting falls to this control.
     bool PaintsChild(const TControl* child) const;
 

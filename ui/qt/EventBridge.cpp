@@ -47,6 +47,26 @@ uint32_t MessageOf(const QMouseEvent* event) {
     }
 }
 
+// Copies what was painted off screen, at origin, onto the widget, one rectangle of the dirty
+// region at a time: clipped to a region of several rectangles, Qt blends span by span and hands
+// the spans of a large area to worker threads, which costs more than the plain copy it makes of
+// a rectangle.
+void ShowPainted(QWidget* widget, const QRegion& region, const QImage& image, QPoint origin) {
+    QPainter painter(widget);
+    if (region.rectCount() == 1) {
+        painter.drawImage(origin, image);
+        return;
+    }
+    const QRect painted(origin, image.size());
+    for (const QRect& rect : region) {
+        const QRect part = rect & painted;
+        if (part.isEmpty())
+            continue;
+        painter.setClipRect(part);
+        painter.drawImage(part.topLeft(), image, part.translated(-origin));
+    }
+}
+
 } // namespace
 
 void AttachPeer(QWidget* window, TWindowPeer* peer) {
@@ -74,7 +94,7 @@ void PaintWindow(TWindowPeer* peer, QWidget* widget, QPaintEvent* event) {
         // what it drew for the old one is never shown.
         if (widget->geometry() != before)
             return;
-        QPainter(widget).drawImage(dirty.topLeft(), buffer.Image());
+        ShowPainted(widget, event->region(), buffer.Image(), dirty.topLeft());
     });
 }
 
@@ -91,7 +111,7 @@ void PaintGraphicChildren(TWindowPeer* peer, QWidget* widget, QPaintEvent* event
         if (!overlay.Opaque)
             layer.Image().fill(Qt::transparent);
         peer->PaintGraphicChildren(layer.Image(), overlay.Area);
-        QPainter(widget).drawImage(area.topLeft(), layer.Image());
+        ShowPainted(widget, event->region(), layer.Image(), area.topLeft());
     });
 }
 
