@@ -88,11 +88,7 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel* value) {
 }
 
 void TBoardHighlight::LinkRadioPanel(TRadioPanel* value) {
-    if (FRadioPanel)
-        RemoveFreeNotification(FRadioPanel);
-    FRadioPanel = value;
-    if (FRadioPanel)
-        FreeNotification(FRadioPanel);
+    KeepReference(FRadioPanel, value);
 }
 
 void TBoardHighlight::Notification(TComponent* component, TOperation operation) {
@@ -162,9 +158,7 @@ void TBoardHighlight::Paint() {
 void TBoardHighlight::Prepare() {
     BuildImages();
     if (TBoardImage* board = ExactClass<TBoardImage>(Parent())) {
-        FMainMenu = board->Menu();
-        if (FMainMenu)
-            FreeNotification(FMainMenu);
+        KeepReference(FMainMenu, board->Menu());
         AddMenuEntry();
     }
 }
@@ -378,8 +372,8 @@ void TBoardHighlight::AddMenuEntry() {
     const int count = bar->Count();
     TComponent* owner = FMainMenu->Owner();
     const std::string caption = highlightmenu::GroupCaption(FHighlightType);
-    TMenuItem* group = highlightmenu::FindGroup(*FMainMenu, caption);
-    if (group && highlightmenu::FindEntry(*group, FTitle))
+    TMenuItem* group = bar->Find(caption);
+    if (group && group->Find(FTitle))
         return; // a twin, or another highlight of this title and type, came first
     if (!group) {
         group = new TMenuItem(owner);
@@ -401,19 +395,15 @@ void TBoardHighlight::AddMenuEntry() {
     group->Add(entry);
 }
 
+TMenuItem* TBoardHighlight::MenuEntry() const {
+    return FMainMenu
+               ? highlightmenu::FindEntry(*FMainMenu, highlightmenu::GroupCaption(FHighlightType), FTitle)
+               : nullptr;
+}
+
 void TBoardHighlight::CheckMenuEntry(bool value) {
-    if (!FMainMenu)
-        return;
-    const std::string caption = highlightmenu::GroupCaption(FHighlightType);
-    const TMenuItem* bar = FMainMenu->Items();
-    for (int i = 0; i < bar->Count(); ++i) {
-        if (bar->Items(i)->Caption() != caption)
-            continue;
-        if (TMenuItem* entry = highlightmenu::FindEntry(*bar->Items(i), FTitle)) {
-            entry->SetChecked(value);
-            return;
-        }
-    }
+    if (TMenuItem* entry = MenuEntry())
+        entry->SetChecked(value);
 }
 
 // A ticked entry closes the popup, whichever twin owns it; otherwise the entry acts as the
@@ -447,27 +437,18 @@ void TBoardHighlight::NextClick(TObject*) {
 }
 
 void TBoardHighlight::StepInGroup(int step) {
-    if (!FMainMenu)
+    const TMenuItem* entry = MenuEntry();
+    if (!entry)
         return;
-    const std::string caption = highlightmenu::GroupCaption(FHighlightType);
-    const TMenuItem* bar = FMainMenu->Items();
-    for (int i = 0; i < bar->Count(); ++i) {
-        const TMenuItem* group = bar->Items(i);
-        if (group->Caption() != caption)
-            continue;
-        const TMenuItem* entry = highlightmenu::FindEntry(*group, FTitle);
-        if (!entry)
-            continue;
-        const int n = group->Count();
-        const TMenuItem* target = group->Items((group->IndexOf(entry) + step + n) % n);
-        // An entry that other code placed in the group without a handler leads nowhere.
-        const TNotifyEvent handler = target->OnClick;
-        if (!handler)
-            return;
-        ClosePopup();
-        handler(this);
+    const TMenuItem* group = entry->Parent();
+    const int n = group->Count();
+    const TMenuItem* target = group->Items((group->IndexOf(entry) + step + n) % n);
+    // An entry that other code placed in the group without a handler leads nowhere.
+    const TNotifyEvent handler = target->OnClick;
+    if (!handler)
         return;
-    }
+    ClosePopup();
+    handler(this);
 }
 
 } // namespace setupctrls

@@ -107,6 +107,8 @@ public:
 
     // Made in the board's main menu at the first paint; ticks or unticks the entry.
     void AddMenuEntry();
+    // This highlight's entry in its group of the main menu, or nullptr.
+    ui::TMenuItem* MenuEntry() const;
     void CheckMenuEntry(bool value);
 
     // The handlers of the menu entry and of the popup's buttons and close event. They may

@@ -22,19 +22,11 @@ TBoardImage::~TBoardImage() {
 }
 
 void TBoardImage::SetFirst(TBoardHighlight* value) {
-    if (FFirst)
-        RemoveFreeNotification(FFirst);
-    FFirst = value;
-    if (FFirst)
-        FreeNotification(FFirst);
+    KeepReference(FFirst, value);
 }
 
 void TBoardImage::SetMenu(TMainMenu* value) {
-    if (FMenu)
-        RemoveFreeNotification(FMenu);
-    FMenu = value;
-    if (FMenu)
-        FreeNotification(FMenu);
+    KeepReference(FMenu, value);
 }
 
 void TBoardImage::Notification(TComponent* component, TOperation operation) {

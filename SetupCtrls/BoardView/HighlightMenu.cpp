@@ -35,14 +35,12 @@ const char* GroupName(THighlightType type) {
     return Info(type).Name;
 }
 
-ui::TMenuItem* FindGroup(const ui::TMainMenu& menu, const std::string& caption) {
-    return FindEntry(*menu.Items(), caption);
-}
-
-ui::TMenuItem* FindEntry(const ui::TMenuItem& group, const std::string& caption) {
-    for (int i = 0; i < group.Count(); ++i)
-        if (group.Items(i)->Caption() == caption)
-            return group.Items(i);
+ui::TMenuItem* FindEntry(const ui::TMainMenu& menu, const std::string& caption, const std::string& title) {
+    const ui::TMenuItem* bar = menu.Items();
+    for (int i = 0; i < bar->Count(); ++i)
+        if (bar->Items(i)->Caption() == caption)
+            if (ui::TMenuItem* entry = bar->Items(i)->Find(title))
+                return entry;
     return nullptr;
 }
 

@@ -18,10 +18,9 @@ const char* GroupCaption(THighlightType type);
 // The stem of the group's component name: "Settings", "Calibration" or "Options".
 const char* GroupName(THighlightType type);
 
-// The first top-level entry captioned caption, or nullptr.
-ui::TMenuItem* FindGroup(const ui::TMainMenu& menu, const std::string& caption);
-// The first entry of group captioned caption, or nullptr.
-ui::TMenuItem* FindEntry(const ui::TMenuItem& group, const std::string& caption);
+// The entry captioned title in the first top-level group captioned caption that has one, or
+// nullptr.
+ui::TMenuItem* FindEntry(const ui::TMainMenu& menu, const std::string& caption, const std::string& title);
 // Where a new group of that type goes among the first count top-level entries: before the
 // first of the groups that follow it and "&Help", else at the end.
 int GroupInsertionIndex(const ui::TMainMenu& menu, THighlightType type, int count);

@@ -42,12 +42,6 @@ bool TSetupSupporter::TimerRunning() const {
     return FTimerWindow->TimerRunning(TimerNumber);
 }
 
-template <class T> void TSetupSupporter::Keep(T*& field, T* value) {
-    field = value;
-    if (value)
-        FreeNotification(value);
-}
-
 void TSetupSupporter::Notification(TComponent* component, TOperation operation) {
     TComponent::Notification(component, operation);
     if (operation != TOperation::opRemove)
@@ -85,8 +79,9 @@ void TSetupSupporter::BuildFrame() {
     const frametexts::TFrameSettings settings{
         FCompanyName, FActiveCardName, FCallHow, FbSeries, FMultiPort, static_cast<bool>(OnGetCardString)};
     BuildHeader(*mainForm);
-    Keep(FHelpForm, new THelpForm(mainForm, settings));
-    Keep(FTechForm, new TTechForm(mainForm, settings, [this](TObject* sender) { CloseButtonClick(sender); }));
+    KeepReference(FHelpForm, new THelpForm(mainForm, settings));
+    KeepReference(FTechForm,
+                  new TTechForm(mainForm, settings, [this](TObject* sender) { CloseButtonClick(sender); }));
     // A host's description that raises still leaves a whole frame, with the cards described
     // before it; the error is reported once the frame stands.
     std::exception_ptr failure;
@@ -109,7 +104,7 @@ void TSetupSupporter::BuildFrame() {
 }
 
 void TSetupSupporter::BuildHeader(TCustomForm& mainForm) {
-    Keep(FHeaderLabel, new TLabel(&mainForm));
+    KeepReference(FHeaderLabel, new TLabel(&mainForm));
     FHeaderLabel->SetName("HeaderLabel");
     FHeaderLabel->SetParent(&mainForm);
     FHeaderLabel->SetAlign(TAlign::alTop);
@@ -126,7 +121,8 @@ bool TSetupSupporter::BuildCardList(TCustomForm& mainForm, const frametexts::TFr
     // The driver's card numbers are 8 bits wide; a count beyond is not to be believed.
     constexpr int32_t MaxCards = 256;
     AddCardListEntry(mainForm, settings);
-    Keep(FPCIForm, new TPCIForm(&mainForm, settings, [this](TObject* sender) { CloseButtonClick(sender); }));
+    KeepReference(FPCIForm,
+                  new TPCIForm(&mainForm, settings, [this](TObject* sender) { CloseButtonClick(sender); }));
     FPCIForm->Show();
     driverlink::LoadDriverLibrary();
     const int32_t count = driverlink::GetNumCards ? std::min(driverlink::GetNumCards(), MaxCards) : 0;
@@ -142,22 +138,16 @@ bool TSetupSupporter::BuildCardList(TCustomForm& mainForm, const frametexts::TFr
 
 // Above everything in the first top-level entry captioned "&File", if the main form has one.
 void TSetupSupporter::AddCardListEntry(TCustomForm& mainForm, const frametexts::TFrameSettings& settings) {
-    if (!mainForm.Menu())
+    TMenuItem* file = mainForm.Menu() ? mainForm.Menu()->Items()->Find("&File") : nullptr;
+    if (!file)
         return;
-    TMenuItem* bar = mainForm.Menu()->Items();
-    for (int i = 0; i < bar->Count(); ++i) {
-        TMenuItem* file = bar->Items(i);
-        if (file->Caption() != "&File")
-            continue;
-        auto* entry = new TMenuItem(file);
-        entry->SetName("DisplayPCI");
-        entry->SetCaption(frametexts::CardListEntryCaption(settings));
-        entry->OnClick = [this](TObject* sender) {
-            ShowPCIForm(sender);
-        };
-        file->Insert(0, entry);
-        return;
-    }
+    auto* entry = new TMenuItem(file);
+    entry->SetName("DisplayPCI");
+    entry->SetCaption(frametexts::CardListEntryCaption(settings));
+    entry->OnClick = [this](TObject* sender) {
+        ShowPCIForm(sender);
+    };
+    file->Insert(0, entry);
 }
 
 // The timer -----------------------------------------------------------------------------

@@ -140,7 +140,6 @@ private:
     void CalibrationPass();
     // Stops the run and asks the user in a box; Retry starts it again.
     void AskAfterTotalFailure();
-    template <class T> void Keep(T*& field, T* value);
 
     std::string FCompanyName;
     std::string FCardNameA;

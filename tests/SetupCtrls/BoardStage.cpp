@@ -1,6 +1,5 @@
 #include "BoardStage.h"
 
-#include "SetupCtrls/BoardView/HighlightMenu.h"
 #include "ui/graphics/Bitmap.h"
 #include "ui/graphics/Picture.h"
 #include "ui/testing/UiTest.h"
@@ -62,13 +61,13 @@ std::vector<std::string> TBoardStage::BarCaptions() const {
 
 std::vector<std::string> TBoardStage::GroupCaptions(const std::string& group) const {
     std::vector<std::string> captions;
-    if (const TMenuItem* g = highlightmenu::FindGroup(*Menu, group))
+    if (const TMenuItem* g = Menu->Items()->Find(group))
         for (int i = 0; i < g->Count(); ++i)
             captions.push_back(g->Items(i)->Caption());
     return captions;
 }
 
 TMenuItem* TBoardStage::Entry(const std::string& group, const std::string& caption) const {
-    const TMenuItem* g = highlightmenu::FindGroup(*Menu, group);
-    return g ? highlightmenu::FindEntry(*g, caption) : nullptr;
+    const TMenuItem* g = Menu->Items()->Find(group);
+    return g ? g->Find(caption) : nullptr;
 }

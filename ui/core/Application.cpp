@@ -147,11 +147,7 @@ void TApplication::DoIdle() {
 }
 
 void TApplication::SetMainForm(TCustomForm* form) {
-    if (FMainForm)
-        RemoveFreeNotification(FMainForm);
-    FMainForm = form;
-    if (FMainForm)
-        FreeNotification(FMainForm);
+    KeepReference(FMainForm, form);
 }
 
 void TApplication::Notification(TComponent* component, TOperation operation) {

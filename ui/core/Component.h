@@ -60,6 +60,15 @@ public:
     // Asks to hear (through Notification) when the other component is destroyed.
     void FreeNotification(TComponent* other);
     void RemoveFreeNotification(TComponent* other);
+    // Points field at value, and hears of value's destruction instead of the old one's, so
+    // that Notification can clear the field.
+    template <class T> void KeepReference(T*& field, T* value) {
+        if (field)
+            RemoveFreeNotification(field);
+        field = value;
+        if (field)
+            FreeNotification(field);
+    }
 
     // The stored-form reader brackets loading with these; Loaded runs once all references
     // of the form are resolved.

@@ -393,13 +393,10 @@ void TCustomForm::FocusMovedTo(TWinControl* control) {
 void TCustomForm::SetMenu(TMainMenu* menu) {
     if (menu == FMenu)
         return;
-    if (FMenu) {
+    if (FMenu)
         FMenu->OnChange = nullptr;
-        RemoveFreeNotification(FMenu);
-    }
-    FMenu = menu;
+    KeepReference(FMenu, menu);
     if (FMenu) {
-        FreeNotification(FMenu);
         FMenu->OnChange = [this](TMenuChange change, TMenuItem* item) {
             if (FMenuBar)
                 FMenuBar->Follow(change, item);

@@ -26,6 +26,11 @@ int TMenuItem::IndexOf(const TMenuItem* item) const {
     return it == FItems.end() ? -1 : static_cast<int>(it - FItems.begin());
 }
 
+TMenuItem* TMenuItem::Find(const std::string& caption) const {
+    const auto it = std::ranges::find(FItems, caption, &TMenuItem::Caption);
+    return it == FItems.end() ? nullptr : *it;
+}
+
 void TMenuItem::Insert(int index, TMenuItem* item) {
     if (!item || item == this)
         throw EInvalidOperation("Menu inserted twice or into itself");

@@ -34,6 +34,8 @@ public:
     int Count() const { return static_cast<int>(FItems.size()); }
     TMenuItem* Items(int index) const;
     int IndexOf(const TMenuItem* item) const;
+    // The first entry captioned exactly caption, or nullptr.
+    TMenuItem* Find(const std::string& caption) const;
     TMenuItem* Parent() const { return FParent; }
     int MenuIndex() const { return FParent ? FParent->IndexOf(this) : -1; }
     void Add(TMenuItem* item) { Insert(Count(), item); }

@@ -142,29 +142,11 @@ public:
     }
     // An event bound by name to a handler that the form class registered.
     template <class Ev> TPublish& Event(const std::string& name, Ev C::*field) {
-        return Add(name, [field, name](C& o, const TFormValue& v, TReadContext& c) {
-            TGuard<C> target(&o);
-            c.Deferred.push_back([field, name, target, v, &c] {
-                const Ev* handler = std::any_cast<Ev>(&reading::Handler(v, c));
-                if (!handler)
-                    c.Fail(v.Line, "handler " + v.Text + " does not fit event " + name);
-                if (target)
-                    target.Get()->*field = *handler;
-            });
-        });
+        return HandlerOf<Ev>(name, [field](C& o, const Ev& handler) { o.*field = handler; });
     }
     // An event whose setter does more than store the handler.
     template <class Ev> TPublish& Event(const std::string& name, void (C::*set)(Ev)) {
-        return Add(name, [set, name](C& o, const TFormValue& v, TReadContext& c) {
-            TGuard<C> target(&o);
-            c.Deferred.push_back([set, name, target, v, &c] {
-                const Ev* handler = std::any_cast<Ev>(&reading::Handler(v, c));
-                if (!handler)
-                    c.Fail(v.Line, "handler " + v.Text + " does not fit event " + name);
-                if (target)
-                    (target.Get()->*set)(*handler);
-            });
-        });
+        return HandlerOf<Ev>(name, [set](C& o, const Ev& handler) { (o.*set)(handler); });
     }
     // A property that holds an object with published properties of its own (Font).
     template <class S> TPublish& Object(const std::string& name, S* (C::*get)() const) {
@@ -188,6 +170,20 @@ private:
             };
         else
             return nullptr;
+    }
+    // The handler that the stored form names is looked up once the whole form is read, then
+    // stored into the object with store.
+    template <class Ev, class Store> TPublish& HandlerOf(const std::string& name, Store store) {
+        return Add(name, [store, name](C& o, const TFormValue& v, TReadContext& c) {
+            TGuard<C> target(&o);
+            c.Deferred.push_back([store, name, target, v, &c] {
+                const Ev* handler = std::any_cast<Ev>(&reading::Handler(v, c));
+                if (!handler)
+                    c.Fail(v.Line, "handler " + v.Text + " does not fit event " + name);
+                if (target)
+                    store(*target.Get(), *handler);
+            });
+        });
     }
     template <class F> TPublish& Add(const std::string& name, F set) {
         FInfo.Properties.push_back(
