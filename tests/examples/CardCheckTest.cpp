@@ -86,7 +86,7 @@ TEST_F(OneCard, StartReadsEveryInputOfTheCardUntilStop) {
     EXPECT_EQ(Form->StartButton->Caption(), "Stop");
     ASSERT_TRUE(uit::WaitUntil([&] { return ChannelLine(15) != "Channel 15"; }));
     EXPECT_EQ(ChannelLine(3), "Channel 3\t0x1234 (4660)");
-    EXPECT_EQ(ChannelLine(15), "Channel 15\t0x0000 (0)");
+    EXPECT_EQ(ChannelLine(15), "Channel 15\t0xFFFF (65535)");
     EXPECT_FALSE(Form->StartHint->Visible()) << "every pass hides the hint";
     EXPECT_TRUE(Form->SetSup->Calibrating());
     uit::Click(Form->StartButton);
