@@ -3,6 +3,7 @@
 #include "SetupCtrls/Frame/HelpForm.h"
 #include "SetupCtrls/Frame/TechForm.h"
 #include "ui/core/Application.h"
+#include "ui/core/ProgramInfo.h"
 
 namespace settings {
 
@@ -18,6 +19,7 @@ void TMainForm::RegisterHandlers() {
     RegisterHandler("Exit2Click", &TMainForm::Exit2Click);
     RegisterHandler("Howtousethisprogram1Click", &TMainForm::Howtousethisprogram1Click);
     RegisterHandler("TechnicalSupport1Click", &TMainForm::TechnicalSupport1Click);
+    RegisterHandler("About1Click", &TMainForm::About1Click);
 }
 
 void TMainForm::Loaded() {
@@ -28,6 +30,7 @@ void TMainForm::Loaded() {
     UI_BIND(Help1);
     UI_BIND(Howtousethisprogram1);
     UI_BIND(TechnicalSupport1);
+    UI_BIND(About1);
     UI_BIND(SetSup);
 }
 
@@ -47,6 +50,10 @@ void TMainForm::Howtousethisprogram1Click(TObject* Sender) {
 
 void TMainForm::TechnicalSupport1Click(TObject* Sender) {
     SetSup->ShowTechForm(Sender);
+}
+
+void TMainForm::About1Click(TObject*) {
+    ui::ShowAboutBox();
 }
 
 } // namespace settings

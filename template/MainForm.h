@@ -20,6 +20,7 @@ public:
     ui::TMenuItem* Help1 = nullptr;
     ui::TMenuItem* Howtousethisprogram1 = nullptr;
     ui::TMenuItem* TechnicalSupport1 = nullptr;
+    ui::TMenuItem* About1 = nullptr;
 
     setupctrls::TSetupSupporter* SetSup = nullptr;
 
@@ -30,6 +31,8 @@ public:
     // Help: show the how-to-use and the support window.
     void Howtousethisprogram1Click(ui::TObject* Sender);
     void TechnicalSupport1Click(ui::TObject* Sender);
+    // Help, About: the program's name, version, purpose and licence, and the Qt version.
+    void About1Click(ui::TObject* Sender);
 
 protected:
     // Looks each named component up once, before OnCreate fires; a stored form that lacks one

@@ -2,6 +2,7 @@
 
 #include "driverlink/HwLink.h"
 #include "examples/CardCheck/CardReader.h"
+#include "ui/core/ProgramInfo.h"
 #include "ui/forms/Registration.h"
 
 #include <cstdio>
@@ -21,6 +22,7 @@ void TCheckForm::RegisterHandlers() {
     RegisterHandler("Exit1Click", &TCheckForm::Exit1Click);
     RegisterHandler("Howtousethisprogram1Click", &TCheckForm::Howtousethisprogram1Click);
     RegisterHandler("TechnicalSupport1Click", &TCheckForm::TechnicalSupport1Click);
+    RegisterHandler("About1Click", &TCheckForm::About1Click);
     RegisterHandler("StartButtonClick", &TCheckForm::StartButtonClick);
     RegisterHandler("GetCardString", &TCheckForm::GetCardString);
     RegisterHandler("GetCalibString", &TCheckForm::GetCalibString);
@@ -39,6 +41,7 @@ void TCheckForm::Loaded() {
     UI_BIND(Help1);
     UI_BIND(Howtousethisprogram1);
     UI_BIND(TechnicalSupport1);
+    UI_BIND(About1);
     UI_BIND(SetSup);
     // The inputs take the right side of the window, so the board keeps the place that its part
     // gives it rather than centring itself under them; its popups then open at the places the
@@ -61,6 +64,10 @@ void TCheckForm::Howtousethisprogram1Click(TObject* Sender) {
 
 void TCheckForm::TechnicalSupport1Click(TObject* Sender) {
     SetSup->ShowTechForm(Sender);
+}
+
+void TCheckForm::About1Click(TObject*) {
+    ui::ShowAboutBox();
 }
 
 void TCheckForm::ADRangeChanged() {

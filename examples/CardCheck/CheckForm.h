@@ -38,12 +38,15 @@ public:
     ui::TMenuItem* Help1 = nullptr;
     ui::TMenuItem* Howtousethisprogram1 = nullptr;
     ui::TMenuItem* TechnicalSupport1 = nullptr;
+    ui::TMenuItem* About1 = nullptr;
     setupctrls::TSetupSupporter* SetSup = nullptr;
 
     void FormCreate(ui::TObject* Sender);
     void Exit1Click(ui::TObject* Sender);
     void Howtousethisprogram1Click(ui::TObject* Sender);
     void TechnicalSupport1Click(ui::TObject* Sender);
+    // Help, About: the program's name, version, purpose and licence, and the Qt version.
+    void About1Click(ui::TObject* Sender);
     // Starts the run on the MX-4820 found while the cards were listed; the button then reads "Stop".
     void StartButtonClick(ui::TObject* Sender);
     void StopButtonClick(ui::TObject* Sender);

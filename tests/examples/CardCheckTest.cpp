@@ -12,6 +12,7 @@
 #include "ui/core/Application.h"
 #include "ui/core/Exception.h"
 #include "ui/core/MenuItem.h"
+#include "ui/core/ProgramInfo.h"
 #include "ui/testing/UiTest.h"
 
 #include <gtest/gtest.h>
@@ -217,6 +218,20 @@ TEST_F(OneCard, TheBoardViewIsSettingsOwn) {
     ASSERT_NE(Form->SeDiffHighlight->Popup(), nullptr);
     EXPECT_TRUE(Form->SeDiffHighlight->Popup()->Visible());
     EXPECT_TRUE(Form->SeDiffHighlight->Pinned());
+}
+
+TEST_F(OneCard, HelpEndsInAbout) {
+    Build();
+    EXPECT_EQ(uit::MenuCaptions(Form.get(), 2),
+              (std::vector<std::string>{"H&ow to use this program", "&Technical Support", "&About"}));
+    const TProgramInfo before = Application->ProgramInfo();
+    const TProgramInfo cardCheck{"MX-4820 Card Check", "9.8.7", "Card check", "Terms", "Card Check"};
+    Application->SetProgramInfo(cardCheck);
+    uit::TriggerMenu(Form.get(), {"&Help", "&About"});
+    Application->SetProgramInfo(before);
+    ASSERT_EQ(Boxes.Boxes.size(), 1u);
+    EXPECT_EQ(Boxes.Boxes[0].Caption, "About MX-4820 Card Check");
+    EXPECT_EQ(Boxes.Boxes[0].Text, AboutText(cardCheck));
 }
 
 TEST_F(ThreeCards, EachCardHasALineOfItsOwnAndTheFirstMX4820IsRead) {
