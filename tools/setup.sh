@@ -12,7 +12,7 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev valgrind xvfb xauth xd
 # What making the Debian packages needs (./run package), and what the tests of the installation
 # check it with besides.
 PACKAGING_PACKAGES=(dpkg-dev file)
-TEST_PACKAGES+=("${PACKAGING_PACKAGES[@]}" desktop-file-utils appstream groff-base)
+TEST_PACKAGES+=("${PACKAGING_PACKAGES[@]}" desktop-file-utils appstream groff-base lintian)
 
 missing_packages() {
     local p
