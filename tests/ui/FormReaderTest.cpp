@@ -234,17 +234,22 @@ struct FaultCase {
 
 class FormReaderFaultTest : public FormReaderTest, public ::testing::WithParamInterface<FaultCase> {};
 
-TEST_P(FormReaderFaultTest, ThrowsEReadErrorNamingFileLineAndFault) {
-    const FaultCase& c = GetParam();
+// Reading the text as test.form fails with EReadError naming where ("file:line") and saying says.
+void ExpectReadError(const std::string& text, const std::string& where, const std::string& says) {
     TReaderForm form(nullptr);
     try {
-        TFormReader(c.Text, "test.form").ReadInto(form);
-        FAIL() << "no error";
+        TFormReader(text, "test.form").ReadInto(form);
+        ADD_FAILURE() << "no error";
     } catch (const EReadError& e) {
         const std::string message = e.Message();
-        EXPECT_TRUE(message.starts_with("test.form:" + std::to_string(c.Line) + ": ")) << message;
-        EXPECT_NE(message.find(c.Says), std::string::npos) << message;
+        EXPECT_TRUE(message.starts_with(where + ": ")) << message;
+        EXPECT_NE(message.find(says), std::string::npos) << message;
     }
+}
+
+TEST_P(FormReaderFaultTest, ThrowsEReadErrorNamingFileLineAndFault) {
+    const FaultCase& c = GetParam();
+    ExpectReadError(c.Text, "test.form:" + std::to_string(c.Line), c.Says);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -468,15 +473,7 @@ class FormPartFaultTest : public FormPartTest, public ::testing::WithParamInterf
 // the include names the form again.
 TEST_P(FormPartFaultTest, ThrowsEReadErrorNamingThePartOrTheForm) {
     const PartFaultCase& c = GetParam();
-    TReaderForm form(nullptr);
-    try {
-        TFormReader(c.Text, "test.form").ReadInto(form);
-        FAIL() << "no error";
-    } catch (const EReadError& e) {
-        const std::string message = e.Message();
-        EXPECT_TRUE(message.starts_with(std::string(c.Where) + ": ")) << message;
-        EXPECT_NE(message.find(c.Says), std::string::npos) << message;
-    }
+    ExpectReadError(c.Text, c.Where, c.Says);
 }
 
 std::string Including(const std::string& part) {
