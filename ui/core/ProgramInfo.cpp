@@ -34,8 +34,9 @@ std::string AboutText(const TProgramInfo& info) {
            qVersion();
 }
 
-// Options come first in any order; an unknown one decides over --help and --version, so that a
-// mistyped command line never starts the program nor passes for a request.
+// Every argument is looked at before any is answered: one that is not known decides over --help
+// and --version, so that a mistyped command line neither starts the program nor passes for a
+// request.
 std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const TProgramInfo& info,
                                      std::ostream& out, std::ostream& err) {
     const std::string command =
