@@ -2,8 +2,12 @@
 // load time and does not start without it.
 
 #include "DAC/Main.h"
+#include "ProjectInfo.h"
 #include "ui/core/Program.h"
 
 int main(int argc, char** argv) {
-    return ui::RunProgram(argc, argv, "DAC", Main::MainForm);
+    const ui::TProgramInfo info{"MX-4820 DAC", mx4820::Version,
+                                "D/A converter sample for the MX-4820 analog I/O card", mx4820::Licence,
+                                "DAC"};
+    return ui::RunProgram(argc, argv, info, Main::MainForm);
 }

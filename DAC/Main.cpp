@@ -78,6 +78,16 @@ void TMainForm::FormCreate(ui::TObject*) {
         if (deviceId == hwlink::MX4820DeviceId)
             ListCard(card);
     }
+    if (!CardFound())
+        ShowNoCard();
+}
+
+// Without a card there is nothing to initialise or to write, and a readout would report as
+// written what went nowhere: Initialize stays disabled, and with it the slider, which only
+// Initialize shows.
+void TMainForm::ShowNoCard() {
+    CardName->SetCaption("No MX-4820 found");
+    Initialize->SetEnabled(false);
 }
 
 void TMainForm::ListCard(int32_t card) {

@@ -77,6 +77,7 @@ protected:
 
 private:
     void ListCard(int32_t card);
+    void ShowNoCard();
     void FillChannelList();
     void WriteWord(int32_t word);
 };

@@ -1,9 +1,13 @@
 // Settings: the jumper-setup assistant for the MX-4820.
 
+#include "ProjectInfo.h"
 #include "template/MainForm.h"
 #include "ui/core/Program.h"
 
 int main(int argc, char** argv) {
     settings::TMainForm* MainForm = nullptr;
-    return ui::RunProgram(argc, argv, "Setup", MainForm);
+    const ui::TProgramInfo info{"MX-4820 Settings", mx4820::Version,
+                                "Jumper set-up assistant for the MX-4820 analog I/O card", mx4820::Licence,
+                                "Setup"};
+    return ui::RunProgram(argc, argv, info, MainForm);
 }

@@ -14,7 +14,8 @@
 // the rest.
 //
 // Our stand-in library (hwlink/) serves simulated cards, as its environment lists them (hwlink/SimConfig.h),
-// each with 256 bytes of registers that are zero when the library loads. Where it departs from real
+// each with 256 bytes of registers that are zero when the library loads, except the A/D data registers of
+// a simulated MX-4820, which hold fixed inputs (hwlink/SimulatedCard.h). Where it departs from real
 // hardware, the notes at the exports (HwLinkExports.def) say so after "Stand-in:".
 
 #include <array>
@@ -24,6 +25,10 @@ namespace hwlink {
 
 // PCI device identifier of the MX-4820.
 inline constexpr uint32_t MX4820DeviceId = 0x7E21;
+// The MX-4820's A/D data registers: the 16-bit word at this offset + 2N from the card's base address
+// holds the latest conversion of input channel N.
+inline constexpr int32_t MX4820FirstInputRegister = 32;
+inline constexpr int MX4820InputChannels = 16;
 
 // Result codes.
 inline constexpr int32_t Success = 0;

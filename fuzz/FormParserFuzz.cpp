@@ -1,18 +1,29 @@
-// Parses any text as a stored form: the parser gives a tree or a read error naming the file
-// and the line, whatever the nesting, the numbers or the strings.
+// Parses any text as a stored form and as a stored part: the parser gives a tree or a read
+// error naming the file and the line, whatever the nesting, the numbers or the strings.
 
 #include "ui/core/Exception.h"
 #include "ui/forms/FormParser.h"
 
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+namespace {
+
+template <class Parse> void ParseOrExplain(Parse parse, const std::string& fileName) {
     try {
-        ui::ParseForm(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.form");
+        parse(fileName);
     } catch (const ui::EReadError& e) {
-        if (!e.Message().starts_with("fuzz.form:"))
+        if (!e.Message().starts_with(fileName + ":"))
             std::abort();
     }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    ParseOrExplain([text](const std::string& name) { ui::ParseForm(text, name); }, "fuzz.form");
+    ParseOrExplain([text](const std::string& name) { ui::ParseFormPart(text, name); }, "fuzz.part");
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "DAC/Main.h"
 #include "SetupCtrls/Registration.h"
+#include "examples/CardCheck/InputTable.h"
 #include "template/MainForm.h"
 #include "ui/core/Application.h"
 #include "ui/core/Exception.h"
@@ -31,8 +32,9 @@ void StartApplication(int* argc, char*** argv) {
     ui::Application->Initialize(*argc, *argv);
     ui::Application->SetMessageBoxFunction(
         [](const std::string&, const std::string&, int) { return ui::IDOK; });
-    // What the Settings form is made of besides the layer.
+    // What the Settings and CardCheck forms are made of besides the layer.
     setupctrls::RegisterSetupCtrls();
+    cardcheck::RegisterInputTable();
     // The DAC's form class registers itself when it is first made; a stored form may name it.
     ui::TPublish<Main::TMainForm>();
 }

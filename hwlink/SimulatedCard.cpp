@@ -4,6 +4,16 @@
 
 namespace hwlink {
 
+SimulatedCard::SimulatedCard(uint32_t deviceId) : FDeviceId(deviceId) {
+    if (deviceId != MX4820DeviceId) {
+        return;
+    }
+    for (int channel = 0; channel < MX4820InputChannels; ++channel) {
+        Write(MX4820FirstInputRegister + 2 * channel, sizeof(uint16_t),
+              static_cast<uint32_t>(channel) * InputStep);
+    }
+}
+
 bool SimulatedCard::Holds(int32_t offset, std::size_t width) {
     return offset >= 0 && static_cast<std::size_t>(offset) + width <= RegisterSpaceSize;
 }

@@ -1,58 +1,18 @@
 #pragma once
-// The main form of Settings for the MX-4820: the photograph of the card with its three
-// highlight circles, the three option panels that their popups show, the menus and the
-// setup frame. The handlers keep each option's drawn jumpers and its selector in step:
-// picking a setting shows which jumpers to fit, clicking the jumpers to match the card in
-// hand shows which setting that is. Nothing is written to the card or stored.
+// The main form of Settings for the MX-4820: the board view of the card (the photograph with
+// its highlight circles, the option panels and their logic), the menus and the setup frame.
 
-#include "SetupCtrls/BoardView/BoardHighlight.h"
-#include "SetupCtrls/BoardView/BoardImage.h"
 #include "SetupCtrls/Frame/SetupSupporter.h"
-#include "SetupCtrls/Options/RadioPanel.h"
-#include "SetupCtrls/Options/ThreeJumper.h"
-#include "SetupCtrls/Options/TwoJumper.h"
-#include "ui/controls/ComboBox.h"
-#include "ui/controls/Label.h"
-#include "ui/core/Form.h"
+#include "template/CardSetupForm.h"
 #include "ui/core/MenuItem.h"
 
 namespace settings {
 
-class TMainForm : public ui::TForm {
+class TMainForm : public TCardSetupForm {
 public:
     // Loads the stored form; throws ui::EReadError if it cannot be read.
     explicit TMainForm(ui::TComponent* AOwner);
-    UI_CLASS(TMainForm, ui::TForm)
-
-    setupctrls::TBoardImage* BoardImage1 = nullptr;
-    setupctrls::TBoardHighlight* DACRangeHighlight = nullptr;
-    setupctrls::TBoardHighlight* SeDiffHighlight = nullptr;
-    setupctrls::TBoardHighlight* UniHighlight = nullptr;
-
-    setupctrls::TRadioPanel* DACRangePanel = nullptr;
-    ui::TLabel* Label2 = nullptr;
-    setupctrls::TTwoJumper* DARangeJumperAA = nullptr;
-    setupctrls::TTwoJumper* DARangeJumperA5 = nullptr;
-    setupctrls::TTwoJumper* DARangeJumperBA = nullptr;
-    setupctrls::TTwoJumper* DARangeJumperB5 = nullptr;
-    ui::TComboBox* DACRangeBoxA = nullptr;
-    ui::TComboBox* DACRangeBoxB = nullptr;
-
-    setupctrls::TRadioPanel* SEDiffPanel = nullptr;
-    setupctrls::TThreeJumper* SeDiff1 = nullptr;
-    setupctrls::TThreeJumper* SeDiff2 = nullptr;
-    ui::TLabel* Label15 = nullptr;
-    ui::TLabel* Label16 = nullptr;
-    ui::TComboBox* SEDiffBox = nullptr;
-
-    setupctrls::TRadioPanel* ADRangePanel = nullptr;
-    setupctrls::TThreeJumper* ADRangeJumperU1 = nullptr;
-    setupctrls::TThreeJumper* ADRangeJumperU0 = nullptr;
-    ui::TLabel* Label22 = nullptr;
-    setupctrls::TThreeJumper* ADRangeJumperA1 = nullptr;
-    setupctrls::TThreeJumper* ADRangeJumperA0 = nullptr;
-    ui::TLabel* Label5 = nullptr;
-    ui::TComboBox* ADRangeBox = nullptr;
+    UI_CLASS(TMainForm, TCardSetupForm)
 
     ui::TMainMenu* MainMenu1 = nullptr;
     ui::TMenuItem* File1 = nullptr;
@@ -60,6 +20,7 @@ public:
     ui::TMenuItem* Help1 = nullptr;
     ui::TMenuItem* Howtousethisprogram1 = nullptr;
     ui::TMenuItem* TechnicalSupport1 = nullptr;
+    ui::TMenuItem* About1 = nullptr;
 
     setupctrls::TSetupSupporter* SetSup = nullptr;
 
@@ -70,30 +31,8 @@ public:
     // Help: show the how-to-use and the support window.
     void Howtousethisprogram1Click(ui::TObject* Sender);
     void TechnicalSupport1Click(ui::TObject* Sender);
-
-    // The DAC output ranges: item 0 is 0-5 V (the left jumper closed), item 1 is 0-10 V (the
-    // right one closed). A jumper click selects the item its Tag names.
-    void DACRangePanelEnter(ui::TObject* Sender);
-    void DARangeJumperAClick(ui::TObject* Sender);
-    void DARangeJumperBClick(ui::TObject* Sender);
-    void DACRangeBoxAChange(ui::TObject* Sender);
-    void DACRangeBoxBChange(ui::TObject* Sender);
-
-    // The channel mode: item 0 is 8 differential channels (both jumpers jsLeft), item 1 is
-    // 16 single-ended channels (jsRight).
-    void SEDiffPanelEnter(ui::TObject* Sender);
-    void SeDiffClick(ui::TObject* Sender);
-    void SEDiffBoxChange(ui::TObject* Sender);
-
-    // The A/D base range: bit 1 of the item sets the U pair to UNIP (jsLeft), bit 0 the A
-    // pair to GNLO (jsLeft). A click moves the clicked jumper's pair along; U and A cannot
-    // both be on the jsLeft side after a click.
-    void ADRangePanelEnter(ui::TObject* Sender);
-    void ADRangeBoxChange(ui::TObject* Sender);
-    void ADRangeJumperU0Click(ui::TObject* Sender);
-    void ADRangeJumperU1Click(ui::TObject* Sender);
-    void ADRangeJumperA0Click(ui::TObject* Sender);
-    void ADRangeJumperA1Click(ui::TObject* Sender);
+    // Help, About: the program's name, version, purpose and licence, and the Qt version.
+    void About1Click(ui::TObject* Sender);
 
 protected:
     // Looks each named component up once, before OnCreate fires; a stored form that lacks one
@@ -102,12 +41,6 @@ protected:
 
 private:
     void RegisterHandlers();
-    // Closes the 0-5 V jumper exactly when item 0 is selected, the 0-10 V one otherwise.
-    static void ShowDacRange(const ui::TComboBox& box, setupctrls::TTwoJumper& fiveVolt,
-                             setupctrls::TTwoJumper& tenVolt);
-    // A click on a jumper of the A/D pairs: the pair follows, the other pair gives way, and
-    // the selector shows the result.
-    void ADRangeJumperClick(setupctrls::TThreeJumper& clicked);
 };
 
 } // namespace settings

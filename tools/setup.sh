@@ -12,7 +12,7 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev valgrind xvfb xauth xd
 # What making the Debian packages needs (./run package), and what the tests of the installation
 # check it with besides.
 PACKAGING_PACKAGES=(dpkg-dev file)
-TEST_PACKAGES+=("${PACKAGING_PACKAGES[@]}" desktop-file-utils appstream groff-base)
+TEST_PACKAGES+=("${PACKAGING_PACKAGES[@]}" desktop-file-utils appstream groff-base lintian)
 
 missing_packages() {
     local p
@@ -36,11 +36,26 @@ install_packages() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing
 }
 
+# forget_moved_cache DIR: CMake refuses a build tree whose cache it made for a checkout at another
+# path, as when the checkout was copied or moved; such a cache goes, and DIR is configured afresh.
+# What was built stays, and is rebuilt only where it must be.
+forget_moved_cache() {
+    local cache=$1/CMakeCache.txt source build
+    [ -f "$cache" ] || return 0
+    source=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$cache")
+    build=$(sed -n 's/^CMAKE_CACHEFILE_DIR:INTERNAL=//p' "$cache")
+    [ "$(realpath -m "$source")" != "$(pwd -P)" ] || [ "$(realpath -m "$build")" != "$(realpath "$1")" ] ||
+        return 0
+    echo "$1 was configured for the checkout at $source: configuring it afresh"
+    rm -rf "$cache" "$1/CMakeFiles"
+}
+
 # configure_and_build DIR [cmake options...]: configures every time, so that the options of
 # the caller always hold (a tree first built by ./run still gets ./test's warnings as errors).
 configure_and_build() {
     local dir=$1
     shift
+    forget_moved_cache "$dir"
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
     cmake --build "$dir"
 }

@@ -14,38 +14,28 @@ bool Bound() {
     return driverlink::DriverAvailable;
 }
 
-std::optional<uint32_t> DeviceId(int32_t card) {
+} // namespace
+
+std::optional<uint32_t> QueryDeviceId(int32_t card) {
     uint32_t id = 0;
     if (!Bound() || driverlink::QueryCardInfo(card, &id, 0, 0, 0) != hwlink::Success)
         return std::nullopt;
     return id;
 }
 
-} // namespace
-
-std::string DescribeCard(int32_t card) {
-    const std::optional<uint32_t> id = DeviceId(card);
-    if (!id)
+std::string DescribeCard(int32_t card, std::optional<uint32_t> deviceId) {
+    if (!deviceId)
         return "Card " + std::to_string(card) + ": does not answer";
     char hex[16];
-    std::snprintf(hex, sizeof hex, "0x%04X", *id);
+    std::snprintf(hex, sizeof hex, "0x%04X", *deviceId);
     return "Card " + std::to_string(card) + ": PCI device " + hex +
-           (*id == hwlink::MX4820DeviceId ? ", MX-4820" : "");
-}
-
-std::optional<int32_t> FirstMX4820() {
-    if (!Bound())
-        return std::nullopt;
-    const int32_t count = driverlink::GetNumCards();
-    for (int32_t card = 0; card < count; ++card)
-        if (DeviceId(card) == hwlink::MX4820DeviceId)
-            return card;
-    return std::nullopt;
+           (*deviceId == hwlink::MX4820DeviceId ? ", MX-4820" : "");
 }
 
 std::optional<uint16_t> ReadInput(int32_t card, uint8_t channel) {
     uint16_t word = 0;
-    if (!Bound() || driverlink::RelInPort(card, FirstInputRegister + 2 * channel, &word) != hwlink::Success)
+    if (!Bound() ||
+        driverlink::RelInPort(card, hwlink::MX4820FirstInputRegister + 2 * channel, &word) != hwlink::Success)
         return std::nullopt;
     return word;
 }

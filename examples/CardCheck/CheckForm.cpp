@@ -1,7 +1,8 @@
 #include "examples/CardCheck/CheckForm.h"
 
-#include "SetupCtrls/Registration.h"
+#include "driverlink/HwLink.h"
 #include "examples/CardCheck/CardReader.h"
+#include "ui/core/ProgramInfo.h"
 #include "ui/forms/Registration.h"
 
 #include <cstdio>
@@ -10,22 +11,27 @@ namespace cardcheck {
 
 using ui::TObject;
 
-TCheckForm::TCheckForm(ui::TComponent* AOwner) : ui::TForm(AOwner) {
-    ui::RegisterOnce<setupctrls::RegisterSetupCtrls>();
+TCheckForm::TCheckForm(ui::TComponent* AOwner) : settings::TCardSetupForm(AOwner) {
+    ui::RegisterOnce<RegisterInputTable>();
+    RegisterHandlers();
+    ReadForm("CheckForm.form");
+}
+
+void TCheckForm::RegisterHandlers() {
     RegisterHandler("FormCreate", &TCheckForm::FormCreate);
     RegisterHandler("Exit1Click", &TCheckForm::Exit1Click);
     RegisterHandler("Howtousethisprogram1Click", &TCheckForm::Howtousethisprogram1Click);
     RegisterHandler("TechnicalSupport1Click", &TCheckForm::TechnicalSupport1Click);
+    RegisterHandler("About1Click", &TCheckForm::About1Click);
     RegisterHandler("StartButtonClick", &TCheckForm::StartButtonClick);
     RegisterHandler("GetCardString", &TCheckForm::GetCardString);
     RegisterHandler("GetCalibString", &TCheckForm::GetCalibString);
-    ReadForm("CheckForm.form");
 }
 
 void TCheckForm::Loaded() {
-    ui::TForm::Loaded();
-    UI_BIND(BoardImage1);
+    settings::TCardSetupForm::Loaded();
     UI_BIND(InputBox);
+    UI_BIND(InputTable);
     UI_BIND(ChannelBox);
     UI_BIND(StartButton);
     UI_BIND(StartHint);
@@ -35,7 +41,12 @@ void TCheckForm::Loaded() {
     UI_BIND(Help1);
     UI_BIND(Howtousethisprogram1);
     UI_BIND(TechnicalSupport1);
+    UI_BIND(About1);
     UI_BIND(SetSup);
+    // The inputs take the right side of the window, so the board keeps the place that its part
+    // gives it rather than centring itself under them; its popups then open at the places the
+    // part gives the option panels, which are laid out around the board at that place.
+    BoardImage1->SetCenterOnForm(false);
 }
 
 void TCheckForm::FormCreate(TObject*) {
@@ -55,10 +66,15 @@ void TCheckForm::TechnicalSupport1Click(TObject* Sender) {
     SetSup->ShowTechForm(Sender);
 }
 
-// Without an MX-4820 the run still starts: every channel reads bad, and the supporter asks
-// whether to try again.
+void TCheckForm::About1Click(TObject*) {
+    ui::ShowAboutBox();
+}
+
+void TCheckForm::ADRangeChanged() {
+    InputTable->SetRange(InputRangeOfItem(ADRangeItem()));
+}
+
 void TCheckForm::StartButtonClick(TObject*) {
-    FCard = FirstMX4820();
     StartButton->SetCaption("Stop");
     StartButton->OnClick = [this](TObject* sender) {
         StopButtonClick(sender);
@@ -71,13 +87,17 @@ void TCheckForm::StopButtonClick(TObject*) {
 }
 
 std::string TCheckForm::GetCardString(TObject*, int32_t CardIndex) {
-    return DescribeCard(CardIndex);
+    const std::optional<uint32_t> deviceId = QueryDeviceId(CardIndex);
+    if (!FCard && deviceId == hwlink::MX4820DeviceId) {
+        FCard = CardIndex;
+        StartButton->SetEnabled(true);
+    }
+    return DescribeCard(CardIndex, deviceId);
 }
 
 std::string TCheckForm::GetCalibString(TObject*, uint8_t Channel, bool& ItsAllBad) {
-    if (!FCard)
-        return "no MX-4820";
-    const std::optional<uint16_t> word = ReadInput(*FCard, Channel);
+    const std::optional<uint16_t> word = FCard ? ReadInput(*FCard, Channel) : std::nullopt;
+    InputTable->SetReading(Channel, word);
     if (!word)
         return "no answer";
     ItsAllBad = false;

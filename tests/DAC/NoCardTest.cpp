@@ -1,7 +1,10 @@
-// No MX-4820: the library serves no card, or only another device. The window, Initialize,
-// the slider and the readout work; nothing is written to any card.
+// No MX-4820: the library serves no card, or only another device. The window says so where
+// the card's name goes; Initialize stays disabled, so the slider is never shown and no readout
+// claims a write; nothing is written to any card.
 
 #include "DacFormTest.h"
+
+#include "ui/testing/UiTest.h"
 
 using CallList = std::vector<std::string>;
 
@@ -10,7 +13,7 @@ protected:
     using TDacFormTest::TDacFormTest;
 
     void ExpectNothingListed() {
-        EXPECT_EQ(Form().CardName->Caption(), "CardName");
+        EXPECT_EQ(Form().CardName->Caption(), "No MX-4820 found");
         EXPECT_EQ(Form().AddressList->Items()->Count(), 0);
         EXPECT_EQ(Form().AddressList->Text(), "AddressList");
         EXPECT_EQ(Form().GroupChannel->Items()->Count(), 0);
@@ -18,11 +21,15 @@ protected:
         EXPECT_EQ(Main::NumChannels, 16);
     }
 
-    void ExpectWorkingWindowThatWritesNothing() {
+    // Neither a click on Initialize nor Enter for the default button gets to the slider.
+    void ExpectNothingToInitializeAndNothingWritten() {
+        EXPECT_FALSE(Form().Initialize->Enabled());
         ClickInitialize();
-        EXPECT_TRUE(Form().GroupOutput->Visible());
-        FocusAndPress(Form().Value, "Right");
-        EXPECT_EQ(Form().LOutput->Caption(), "xxxx000000000001  001 0.002441 Volts");
+        ui::testing::PressKeyInWindow(&Form(), "Return");
+        ui::testing::ProcessEvents();
+        EXPECT_FALSE(Form().GroupOutput->Visible());
+        EXPECT_FALSE(Form().GroupOutput->Enabled());
+        EXPECT_EQ(Form().LOutput->Caption(), "DACs update as you move the slider");
         EXPECT_EQ(Calls(), CallList{});
     }
 };
@@ -40,11 +47,11 @@ protected:
 TEST_F(NoCard, CountOfZeroEndsTheSearchWithoutAnotherCall) {
     EXPECT_EQ(Calls(), CallList{"GetNumCards"});
     ExpectNothingListed();
-    ExpectWorkingWindowThatWritesNothing();
+    ExpectNothingToInitializeAndNothingWritten();
 }
 
 TEST_F(NoMx4820, OtherDevicesAreNotListedAndNeverWritten) {
     EXPECT_EQ(Calls(), (CallList{"GetNumCards", "QueryCardInfo 0"}));
     ExpectNothingListed();
-    ExpectWorkingWindowThatWritesNothing();
+    ExpectNothingToInitializeAndNothingWritten();
 }

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Starts the real CardCheck on the X display of xvfb-run against the stand-in driver library.
 # With two simulated cards, the list of installed cards opens before the help window, and the
-# program has bound the library. With none, Start (the default button) ends in the "Total A/D
-# failure" box; its default answer, Cancel, gives Start back, so Start asks again; File > Exit
-# then ends the program with status 0.
+# program has bound the library. With a driver that lists an MX-4820 whose inputs cannot be read,
+# Start (the default button) ends in the "Total A/D failure" box; its default answer, Cancel,
+# gives Start back, so Start asks again; File > Exit then ends the program with status 0.
 #
-#   cardcheck.sh PROGRAM
+#   cardcheck.sh PROGRAM UNREADABLE_DRIVER_DIR
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 program=$1
+unreadable_driver_dir=$2
 pid=
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
@@ -38,8 +39,8 @@ awk '$6 ~ /\/libhwlink\.so$/ { found = 1 } END { exit !found }' "/proc/$pid/maps
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 
-# No card: Start, Cancel, Start again.
-HWLINK_SIM_CARDS= "$program" &
+# A card that does not answer: Start, Cancel, Start again.
+LD_LIBRARY_PATH="$unreadable_driver_dir" "$program" &
 pid=$!
 focus_window "Instructions for Settings utility" >/dev/null
 for attempt in 1 2; do

@@ -29,8 +29,8 @@ done
 
 work=$(mktemp -d)
 installed=0
-# The stand-in's package keeps its removal script (which runs ldconfig) after dpkg -r; purging
-# takes that too, and leaves the machine as it was.
+# dpkg keeps what it knows of a removed package until it is purged; purging leaves the machine as
+# it was.
 cleanup() {
     [ -z "$RUNNING_PID" ] || kill "$RUNNING_PID" 2>/dev/null || true
     [ "$installed" = 0 ] || dpkg -P "${packages[@]}" >/dev/null 2>&1 || true
@@ -38,7 +38,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-made=$(cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" 2>&1) || { echo "$made"; exit 1; }
+make_packages "$build" "$work"
 deb() { echo "$work/$1"_*.deb; }
 expect_same_list "The packages made" "$(printf '%s\n' "${packages[@]}" | sort)" \
     "$(cd "$work" && ls -- *.deb | sed 's/_.*//' | sort)"
@@ -51,7 +51,8 @@ for program in "${INSTALLED_PROGRAMS[@]}"; do
     expect_same_list "The files of ${program%% *}" "$(program_files $program | sort)" \
         "$(packaged_files "${program%% *}")"
 done
-expect_same_list "The files of $STAND_IN_PACKAGE" "$libdir/libhwlink.so" "$(packaged_files "$STAND_IN_PACKAGE")"
+expect_same_list "The files of $STAND_IN_PACKAGE" "$(stand_in_files "$libdir" | sort)" \
+    "$(packaged_files "$STAND_IN_PACKAGE")"
 
 # expect_field PACKAGE FIELD ENTRY...: each entry is one of the field's comma-separated entries.
 expect_field() {
@@ -67,6 +68,7 @@ expect_field mx4820-dac Depends libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-pl
     "mx4820-hwlink-stand-in | hwlink-driver"
 expect_field mx4820-cardcheck Depends libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo qt6-qpa-plugins \
     "mx4820-hwlink-stand-in | hwlink-driver"
+expect_field mx4820-hwlink-stand-in Depends libc6 libstdc++6
 expect_field mx4820-hwlink-stand-in Provides hwlink-driver
 expect_field mx4820-hwlink-stand-in Conflicts hwlink-driver
 # Each package is described by its own text, its first line the synopsis.

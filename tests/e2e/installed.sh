@@ -10,13 +10,19 @@ INSTALLED_PROGRAMS=("mx4820-settings Settings" "mx4820-dac DAC" "mx4820-cardchec
 STAND_IN_PACKAGE=mx4820-hwlink-stand-in
 
 # intended_files LIBDIR: every file that an installation holds, relative to its prefix: each
-# program's (its package's) and the stand-in driver library (the stand-in's package).
+# program's (its package's) and the stand-in's (its package's).
 intended_files() {
     local program
     for program in "${INSTALLED_PROGRAMS[@]}"; do
         program_files $program
     done
-    echo "$1/libhwlink.so"
+    stand_in_files "$1"
+}
+
+# package_documents PACKAGE: the copyright file and changelog that every package carries.
+package_documents() {
+    echo "share/doc/$1/changelog.gz"
+    echo "share/doc/$1/copyright"
 }
 
 # program_files NAME TARGET: the files of the program built as TARGET and installed as NAME.
@@ -26,6 +32,24 @@ program_files() {
     echo "share/icons/hicolor/scalable/apps/$1.svg"
     echo "share/man/man1/$1.1.gz"
     echo "share/metainfo/org.mx4820.$2.metainfo.xml"
+    package_documents "$1"
+}
+
+# stand_in_files LIBDIR: the files of the stand-in driver library's package.
+stand_in_files() {
+    echo "$1/libhwlink.so"
+    package_documents "$STAND_IN_PACKAGE"
+    echo "share/lintian/overrides/$STAND_IN_PACKAGE"
+}
+
+# make_packages BUILD_DIR FOLDER: makes the Debian packages of the build tree in FOLDER, or says
+# what went wrong.
+make_packages() {
+    local made
+    made=$(cpack --config "$1/CPackConfig.cmake" -G DEB -B "$2" 2>&1) || {
+        echo "$made" >&2
+        return 1
+    }
 }
 
 # expect_same_list WHAT EXPECTED ACTUAL: both sorted lists of lines, or it names the difference.

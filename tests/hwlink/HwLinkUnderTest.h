@@ -9,7 +9,8 @@
 
 // The stand-in library loaded into the test process the way a program binds it at run time, once per
 // process, with a known environment: card 0 is an MX-4820, card 1 has the device identifier 0x1234, and
-// every call is traced to a file of the test's own.
+// every call is traced to a file of the test's own. No test writes card 0's A/D data registers (offsets
+// 32 to 63), whose simulated inputs a test reads.
 class HwLinkUnderTest {
 public:
     static constexpr int32_t CardCount = 2;

@@ -32,6 +32,19 @@ void WriteDWord(int32_t card, int32_t offset, uint32_t value) {
     ASSERT_EQ(Export<TRelOutPortDWord>("RelOutPortDWord")(card, offset, value), hwlink::Success);
 }
 
+// A program that reads the inputs of the simulated MX-4820 (card 0) gets the staircase; another
+// device has no such signal. The process's other tests leave these registers alone.
+TEST(HwLinkRegisters, AnMX4820StartsWithATestSignalOnEveryInput) {
+    const uint16_t expected[hwlink::MX4820InputChannels] = {0x0000, 0x1111, 0x2222, 0x3333, 0x4444, 0x5555,
+                                                            0x6666, 0x7777, 0x8888, 0x9999, 0xAAAA, 0xBBBB,
+                                                            0xCCCC, 0xDDDD, 0xEEEE, 0xFFFF};
+    for (int channel = 0; channel < hwlink::MX4820InputChannels; ++channel) {
+        SCOPED_TRACE(channel);
+        EXPECT_EQ(ReadWord(0, hwlink::MX4820FirstInputRegister + 2 * channel), expected[channel]);
+    }
+    EXPECT_EQ(ReadWord(1, hwlink::MX4820FirstInputRegister + 2 * 15), 0);
+}
+
 TEST(HwLinkRegisters, AllWidthsShareOneLittleEndianSpace) {
     WriteDWord(1, 0x20, 0x11223344);
     EXPECT_EQ(ReadByte(1, 0x20), 0x44);
@@ -79,10 +92,10 @@ TEST(HwLinkRegisters, SignedAndUnsignedThirtyTwoBitAccessSeeTheSameBits) {
 }
 
 TEST(HwLinkRegisters, EachCardKeepsItsOwnRegisters) {
-    WriteDWord(0, 0x30, 0x0A0B0C0D);
-    WriteDWord(1, 0x30, 0x01020304);
-    EXPECT_EQ(ReadDWord(0, 0x30), 0x0A0B0C0Du);
-    EXPECT_EQ(ReadDWord(1, 0x30), 0x01020304u);
+    WriteDWord(0, 0x70, 0x0A0B0C0D);
+    WriteDWord(1, 0x70, 0x01020304);
+    EXPECT_EQ(ReadDWord(0, 0x70), 0x0A0B0C0Du);
+    EXPECT_EQ(ReadDWord(1, 0x70), 0x01020304u);
 }
 
 TEST(HwLinkRegisters, AccessOutsideTheCardsFailsAndChangesNothing) {

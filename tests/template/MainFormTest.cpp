@@ -1,4 +1,6 @@
 #include "template/MainForm.h"
+#include "ui/core/Application.h"
+#include "ui/core/ProgramInfo.h"
 #include "ui/core/Screen.h"
 #include "ui/testing/UiTest.h"
 
@@ -67,6 +69,7 @@ TEST_F(MainFormTest, CreatesTheComponentsInTheStoredOrder) {
                                                                "Help1",
                                                                "Howtousethisprogram1",
                                                                "TechnicalSupport1",
+                                                               "About1",
                                                                "SetSup"}));
     // The option panels are the form's own controls until their popups take them.
     const std::vector<TControl*> controls{Form->BoardImage1, Form->DACRangePanel, Form->SEDiffPanel,
@@ -84,7 +87,8 @@ TEST_F(MainFormTest, FieldsAndReferencesReachTheStoredComponents) {
         {Form->Exit2, "Exit2"},
         {Form->Help1, "Help1"},
         {Form->Howtousethisprogram1, "Howtousethisprogram1"},
-        {Form->TechnicalSupport1, "TechnicalSupport1"}};
+        {Form->TechnicalSupport1, "TechnicalSupport1"},
+        {Form->About1, "About1"}};
     for (const auto& [field, name] : fields)
         EXPECT_EQ(field, Form->FindComponent(name)) << name;
     EXPECT_EQ(Form->Menu(), Form->MainMenu1);
@@ -92,6 +96,7 @@ TEST_F(MainFormTest, FieldsAndReferencesReachTheStoredComponents) {
     EXPECT_EQ(Form->BoardImage1->Parent(), Form.get());
     EXPECT_EQ(Form->Exit2->Parent(), Form->File1);
     EXPECT_EQ(Form->TechnicalSupport1->Parent(), Form->Help1);
+    EXPECT_EQ(Form->About1->Parent(), Form->Help1);
     EXPECT_FALSE(Form->IsLoading());
 }
 
@@ -108,7 +113,20 @@ TEST_F(MainFormTest, MenuBarReadsFileAndHelp) {
     EXPECT_EQ(uit::MenuBarCaptions(Form.get()), (std::vector<std::string>{"&File", "&Help"}));
     EXPECT_EQ(uit::MenuCaptions(Form.get(), 0), (std::vector<std::string>{"&Exit"}));
     EXPECT_EQ(uit::MenuCaptions(Form.get(), 1),
-              (std::vector<std::string>{"H&ow to use this program", "&Technical Support"}));
+              (std::vector<std::string>{"H&ow to use this program", "&Technical Support", "&About"}));
+}
+
+// Help, About shows what the program that runs the form says of itself.
+TEST_F(MainFormTest, HelpAboutShowsTheProgramsAboutBox) {
+    const TProgramInfo before = Application->ProgramInfo();
+    const TProgramInfo settings{"MX-4820 Settings", "9.8.7", "Jumper set-up assistant", "Terms", "Setup"};
+    Application->SetProgramInfo(settings);
+    uit::TMessageBoxRecorder boxes;
+    uit::TriggerMenu(Form.get(), {"&Help", "&About"});
+    Application->SetProgramInfo(before);
+    ASSERT_EQ(boxes.Boxes.size(), 1u);
+    EXPECT_EQ(boxes.Boxes[0].Caption, "About MX-4820 Settings");
+    EXPECT_EQ(boxes.Boxes[0].Text, AboutText(settings));
 }
 
 // What the stored form gives the option panels and their children: where each sits, its tab

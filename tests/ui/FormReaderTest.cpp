@@ -12,9 +12,11 @@
 #include "ui/core/MenuItem.h"
 #include "ui/forms/ClassRegistry.h"
 #include "ui/forms/EnumNames.h"
+#include "ui/forms/Resources.h"
 #include "ui/testing/UiTest.h"
 #include "ui/util/Strings.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -100,7 +102,10 @@ public:
     void FormCreate(TObject*) { Journal.push_back(std::string("FormCreate") + (IsLoading() ? "!" : "")); }
     void ProbeClick(TObject* sender) {
         Journal.push_back("ProbeClick " + static_cast<TComponent*>(sender)->Name());
+        ++Clicks;
     }
+
+    int Clicks = 0;
 
     void Loaded() override {
         Journal.push_back(Name() + " Loaded");
@@ -229,17 +234,22 @@ struct FaultCase {
 
 class FormReaderFaultTest : public FormReaderTest, public ::testing::WithParamInterface<FaultCase> {};
 
-TEST_P(FormReaderFaultTest, ThrowsEReadErrorNamingFileLineAndFault) {
-    const FaultCase& c = GetParam();
+// Reading the text as test.form fails with EReadError naming where ("file:line") and saying says.
+void ExpectReadError(const std::string& text, const std::string& where, const std::string& says) {
     TReaderForm form(nullptr);
     try {
-        TFormReader(c.Text, "test.form").ReadInto(form);
-        FAIL() << "no error";
+        TFormReader(text, "test.form").ReadInto(form);
+        ADD_FAILURE() << "no error";
     } catch (const EReadError& e) {
         const std::string message = e.Message();
-        EXPECT_TRUE(message.starts_with("test.form:" + std::to_string(c.Line) + ": ")) << message;
-        EXPECT_NE(message.find(c.Says), std::string::npos) << message;
+        EXPECT_TRUE(message.starts_with(where + ": ")) << message;
+        EXPECT_NE(message.find(says), std::string::npos) << message;
     }
+}
+
+TEST_P(FormReaderFaultTest, ThrowsEReadErrorNamingFileLineAndFault) {
+    const FaultCase& c = GetParam();
+    ExpectReadError(c.Text, "test.form:" + std::to_string(c.Line), c.Says);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -392,6 +402,141 @@ TEST_F(FormReaderTest, PlacesAndSizesAtTheEndsOfTheCoordinatesAreRead) {
     EXPECT_EQ(form.FindRequired<TProbe>("Low")->BoundsRect(), (TRect{-32768, -32768, -32768, -32768}));
     EXPECT_EQ(form.FindRequired<TProbe>("High")->BoundsRect(), (TRect{32767, 32767, 65534, 65534}));
 }
+
+// Stored parts -------------------------------------------------------------------------------
+
+// The parts that the tests include, compiled in as a program's parts are.
+struct TTestPart {
+    const char* Name;
+    const char* Text;
+};
+const TTestPart TestParts[] = {
+    {"Probes.part", "# Probes that refer to each other and to the including form's Host.\n"
+                    "PartProbe1: TProbe {\n  Buddy = PartProbe2\n  Count = 1\n  OnClick = ProbeClick\n}\n"
+                    "PartPanel: TPanel {\n  PartProbe2: TProbe {\n    Buddy = Host\n  }\n}\n"},
+    {"Nested.part", "include \"Probes.part\"\nAfter: TProbe {\n}\n"},
+    {"UnknownProperty.part", "P: TProbe {\n  Count = 1\n  Colour = clRed\n}\n"},
+    {"UnknownReference.part", "P: TProbe {\n\n  Buddy = Nobody\n}\n"},
+    {"UnknownHandler.part", "P: TProbe {\n  OnClick = NoSuchClick\n}\n"},
+    {"BadSelection.part", "\nG: TRadioGroup {\n  ItemIndex = 1\n}\n"},
+    {"Property.part", "# a value of the form's own\nWidth = 3\n"},
+    {"Unfinished.part", "P: TProbe {\n  Count = 1\n"},
+    {"Loop.part", "P: TProbe {\n}\ninclude \"Loop2.part\"\n"},
+    {"Loop2.part", "include \"Loop.part\"\n"},
+};
+
+class FormPartTest : public FormReaderTest {
+protected:
+    static void SetUpTestSuite() {
+        FormReaderTest::SetUpTestSuite();
+        for (const TTestPart& part : TestParts)
+            TResourceRegistrar(part.Name, reinterpret_cast<const unsigned char*>(part.Text),
+                               std::strlen(part.Text));
+    }
+
+    static std::vector<std::string> ComponentNames(const TComponent& owner) {
+        std::vector<std::string> names;
+        for (int i = 0; i < owner.ComponentCount(); ++i)
+            names.push_back(owner.Components(i)->Name());
+        return names;
+    }
+};
+
+// Two forms made of one part: each gets components of its own, in the part's order at the place
+// of the include, whose references meet the form's components both ways and whose handlers
+// are the form's.
+TEST_F(FormPartTest, APartIsReadIntoEachFormThatIncludesIt) {
+    TReaderForm first(nullptr);
+    TFormReader("Form1: TReaderForm {\n  Host: TProbe {\n    Buddy = PartProbe2\n  }\n"
+                "  include \"Probes.part\"\n  Last: TProbe {\n  }\n}\n",
+                "first.form")
+        .ReadInto(first);
+    TReaderForm second(nullptr);
+    TFormReader("Form2: TReaderForm {\n  Holder: TPanel {\n    include \"Probes.part\"\n  }\n"
+                "  Host: TProbe {\n  }\n}\n",
+                "second.form")
+        .ReadInto(second);
+
+    EXPECT_EQ(ComponentNames(first),
+              (std::vector<std::string>{"Host", "PartProbe1", "PartPanel", "PartProbe2", "Last"}));
+    EXPECT_EQ(ComponentNames(second),
+              (std::vector<std::string>{"Holder", "PartProbe1", "PartPanel", "PartProbe2", "Host"}));
+    for (TReaderForm* form : {&first, &second}) {
+        SCOPED_TRACE(form->Name());
+        auto* probe1 = form->FindRequired<TProbe>("PartProbe1");
+        auto* probe2 = form->FindRequired<TProbe>("PartProbe2");
+        EXPECT_EQ(probe1->FCount, 1);
+        EXPECT_EQ(probe1->FBuddy, probe2);
+        EXPECT_EQ(probe2->FBuddy, form->FindComponent("Host")) << "a reference from the part to the form";
+        EXPECT_EQ(probe2->Parent(), form->FindComponent("PartPanel"));
+        EXPECT_FALSE(probe2->IsLoading());
+    }
+    EXPECT_EQ(first.FindRequired<TProbe>("Host")->FBuddy, first.FindComponent("PartProbe2"))
+        << "a reference from the form to the part";
+    EXPECT_EQ(first.FindRequired<TProbe>("PartProbe1")->Parent(), &first);
+    EXPECT_EQ(second.FindRequired<TProbe>("PartProbe1")->Parent(), second.FindComponent("Holder"));
+
+    second.FindRequired<TProbe>("PartProbe1")->Click();
+    EXPECT_EQ(first.Clicks, 0);
+    EXPECT_EQ(second.Clicks, 1) << "the handler is the including form's";
+}
+
+TEST_F(FormPartTest, APartMayIncludeAnotherPart) {
+    TReaderForm form(nullptr);
+    TFormReader("Form1: TReaderForm {\n  include \"Nested.part\"\n  Host: TProbe {\n  }\n}\n", "test.form")
+        .ReadInto(form);
+    EXPECT_EQ(ComponentNames(form),
+              (std::vector<std::string>{"PartProbe1", "PartPanel", "PartProbe2", "After", "Host"}));
+}
+
+struct PartFaultCase {
+    const char* Name;
+    std::string Text;
+    const char* Where; // "file:line"
+    const char* Says;
+};
+
+class FormPartFaultTest : public FormPartTest, public ::testing::WithParamInterface<PartFaultCase> {};
+
+// A fault inside a part names the part and its line, whenever the reader finds it; one after
+// the include names the form again.
+TEST_P(FormPartFaultTest, ThrowsEReadErrorNamingThePartOrTheForm) {
+    const PartFaultCase& c = GetParam();
+    ExpectReadError(c.Text, c.Where, c.Says);
+}
+
+std::string Including(const std::string& part) {
+    return "Form1: TReaderForm {\n  include \"" + part + "\"\n}\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, FormPartFaultTest,
+    ::testing::Values(
+        PartFaultCase{"UnknownPropertyInAPart", Including("UnknownProperty.part"), "UnknownProperty.part:3",
+                      "unknown property Colour"},
+        PartFaultCase{"UnknownReferenceInAPart", Including("UnknownReference.part"),
+                      "UnknownReference.part:3", "unknown component Nobody"},
+        PartFaultCase{"UnknownHandlerInAPart", Including("UnknownHandler.part"), "UnknownHandler.part:2",
+                      "unknown handler NoSuchClick"},
+        PartFaultCase{"InconsistentValuesInAPart", Including("BadSelection.part"), "BadSelection.part:2",
+                      "G: ItemIndex 1 lies outside the 0 entries of Items"},
+        PartFaultCase{"PropertyOutsideAComponent", Including("Property.part"), "Property.part:2",
+                      "a stored part holds components only, found Width"},
+        PartFaultCase{"UnfinishedPart", Including("Unfinished.part"), "Unfinished.part:3",
+                      "missing '}' for P"},
+        PartFaultCase{"MissingPart", "Form1: TReaderForm {\n\n  include \"NoSuch.part\"\n}\n", "test.form:3",
+                      "Resource NoSuch.part not found"},
+        PartFaultCase{"PartThatIncludesItself", Including("Loop.part"), "Loop2.part:1",
+                      "the part Loop.part is included while it is being read"},
+        PartFaultCase{
+            "FaultAfterThePart",
+            "Form1: TReaderForm {\n  include \"Probes.part\"\n  Host: TProbe {\n    Count = \"x\"\n  }\n}\n",
+            "test.form:4", "expected a whole number"},
+        PartFaultCase{"ReferenceFaultAfterThePart",
+                      "Form1: TReaderForm {\n  include \"Probes.part\"\n  Host: TProbe {\n\n    Buddy = "
+                      "Nobody\n  }\n}\n",
+                      "test.form:5", "unknown component Nobody"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // Components nested ever deeper: each a level of the parser's descent.
 std::string Nested(int depth) {

@@ -4,6 +4,7 @@
 
 #include "ui/core/Component.h"
 #include "ui/core/Messages.h"
+#include "ui/core/ProgramInfo.h"
 
 #include <exception>
 #include <functional>
@@ -70,6 +71,9 @@ public:
 
     const std::string& Title() const { return FTitle; }
     void SetTitle(const std::string& value) { FTitle = value; }
+    // What the program says of itself in its About box; RunProgram sets it.
+    const TProgramInfo& ProgramInfo() const { return FProgramInfo; }
+    void SetProgramInfo(const TProgramInfo& value) { FProgramInfo = value; }
 
     // Runs when the event loop has nothing left to do; the handler may replace itself.
     TIdleEvent OnIdle;
@@ -86,6 +90,7 @@ private:
     bool FTerminated = false;
     bool FInIdle = false;
     std::string FTitle;
+    TProgramInfo FProgramInfo;
     TMessageBoxFunction FMessageBox;
 };
 

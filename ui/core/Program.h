@@ -3,9 +3,11 @@
 // create the main form, run the event loop until the main form closes.
 
 #include "ui/core/Application.h"
+#include "ui/core/ProgramInfo.h"
 
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <string>
 
 namespace ui {
@@ -14,16 +16,24 @@ namespace ui {
 // program's name (from argv0), and in an error box with the given caption.
 void ReportStartFailure(const char* argv0, const std::string& caption, const std::exception& e);
 
-// Starts the application, creates the main form of class TMain into mainForm and runs the
-// event loop until the main form closes; the answer is then EXIT_SUCCESS. A main form that
-// cannot be made (its stored form is faulty, say) is reported by ReportStartFailure, and the
-// answer is EXIT_FAILURE. argc stays referenced while the application lives.
-template <class TMain> int RunProgram(int& argc, char** argv, const std::string& caption, TMain*& mainForm) {
+// Answers the command line on standard output or error, as AnswerCommandLine does.
+std::optional<int> AnswerCommandLine(int argc, char** argv, const TProgramInfo& info);
+
+// Answers a command line that asks for help or the version, or is faulty, with the status that
+// AnswerCommandLine gives, before the toolkit starts. Otherwise starts the application, creates
+// the main form of class TMain into mainForm and runs the event loop until the main form
+// closes; the answer is then EXIT_SUCCESS. A main form that cannot be made (its stored form is
+// faulty, say) is reported by ReportStartFailure in a box captioned info.Caption, and the answer
+// is EXIT_FAILURE. argc stays referenced while the application lives.
+template <class TMain> int RunProgram(int& argc, char** argv, const TProgramInfo& info, TMain*& mainForm) {
+    if (const std::optional<int> answered = AnswerCommandLine(argc, argv, info))
+        return *answered;
+    Application->SetProgramInfo(info);
     Application->Initialize(argc, argv);
     try {
         Application->CreateForm(mainForm);
     } catch (const std::exception& e) {
-        ReportStartFailure(argc > 0 ? argv[0] : nullptr, caption, e);
+        ReportStartFailure(argc > 0 ? argv[0] : nullptr, info.Caption, e);
         return EXIT_FAILURE;
     }
     Application->Run();

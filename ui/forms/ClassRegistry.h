@@ -21,12 +21,21 @@ class TStrings;
 class TPicture;
 class TFormReader;
 
-// Work that must wait until every component of the form exists: references and handlers.
+// What the reader knows while it reads a form; FileName is the stored form or part being read.
 struct TReadContext {
+    // Work that must wait until every component of the form exists (references and handlers),
+    // with the file whose lines it names.
+    struct TDeferred {
+        std::function<void()> Work;
+        std::string FileName;
+    };
+
     std::string FileName;
     TComponent* Root = nullptr;
     std::function<const std::any*(const std::string&)> FindHandler;
-    std::vector<std::function<void()>> Deferred;
+    std::vector<TDeferred> Deferred;
+    // Keeps work for when every component exists; its faults name the file read now.
+    void Defer(std::function<void()> work) { Deferred.push_back({std::move(work), FileName}); }
     // Throws EReadError naming the file and line.
     [[noreturn]] void Fail(int line, const std::string& message) const;
 };
@@ -135,7 +144,7 @@ public:
         return Add(name, [set, name](C& o, const TFormValue& v, TReadContext& c) {
             TGuard<C> target(&o);
             const int line = v.Line;
-            c.Deferred.push_back([set, name, target, v, line, &c] {
+            c.Defer([set, name, target, v, line, &c] {
                 TComponent* found = reading::Reference(v, c);
                 T* typed = dynamic_cast<T*>(found);
                 if (found && !typed)
@@ -181,7 +190,7 @@ private:
     template <class Ev, class Store> TPublish& HandlerOf(const std::string& name, Store store) {
         return Add(name, [store, name](C& o, const TFormValue& v, TReadContext& c) {
             TGuard<C> target(&o);
-            c.Deferred.push_back([store, name, target, v, &c] {
+            c.Defer([store, name, target, v, &c] {
                 const Ev* handler = std::any_cast<Ev>(&reading::Handler(v, c));
                 if (!handler)
                     c.Fail(v.Line, "handler " + v.Text + " does not fit event " + name);

@@ -22,6 +22,14 @@ public:
         return root;
     }
 
+    // The entries of a stored part, up to the end of the text.
+    std::vector<TObjectDefinition> Part() {
+        TObjectDefinition part;
+        for (SkipSpace(); !AtEnd(); SkipSpace())
+            Entry(part, EntryKinds::ComponentsOnly);
+        return std::move(part.Children);
+    }
+
 private:
     [[noreturn]] void Fail(const std::string& message) const {
         throw EReadError(FFile + ":" + std::to_string(FLine) + ": " + message);
@@ -75,6 +83,8 @@ private:
         return std::string(FText.substr(start, FPos - start));
     }
 
+    enum class EntryKinds { ComponentsOnly, WithProperties };
+
     TObjectDefinition Object() {
         TObjectDefinition def;
         def.Line = FLine;
@@ -93,23 +103,35 @@ private:
             }
             if (AtEnd())
                 Fail("missing '}' for " + def.Name);
-            const int line = FLine;
-            const size_t start = FPos;
-            const std::string name = Identifier(true);
-            SkipSpace();
-            if (Peek() == ':') {
-                if (name.find('.') != std::string::npos)
-                    Fail("component name " + name + " contains a dot");
-                // Read the name again as the start of a nested component.
-                FPos = start;
-                FLine = line;
-                def.Children.push_back(Object());
-            } else {
-                Expect('=');
-                TFormValue value = Value();
-                value.Line = line;
-                def.Properties.push_back({name, std::move(value), line});
-            }
+            Entry(def, EntryKinds::WithProperties);
+        }
+    }
+
+    // One entry of a body: a nested component, an include, or a property where they belong.
+    void Entry(TObjectDefinition& def, EntryKinds kinds) {
+        const int line = FLine;
+        const size_t start = FPos;
+        const std::string name = Identifier(true);
+        SkipSpace();
+        if (Peek() == ':') {
+            if (name.find('.') != std::string::npos)
+                Fail("component name " + name + " contains a dot");
+            // Read the name again as the start of a nested component.
+            FPos = start;
+            FLine = line;
+            def.Children.push_back(Object());
+        } else if (name == "include" && Peek() == '"') {
+            TObjectDefinition include;
+            include.Line = line;
+            include.Part = String();
+            def.Children.push_back(std::move(include));
+        } else if (kinds == EntryKinds::ComponentsOnly) {
+            Fail("a stored part holds components only, found " + name);
+        } else {
+            Expect('=');
+            TFormValue value = Value();
+            value.Line = line;
+            def.Properties.push_back({name, std::move(value), line});
         }
     }
 
@@ -236,6 +258,10 @@ private:
 
 TObjectDefinition ParseForm(std::string_view text, const std::string& fileName) {
     return Parser(text, fileName).Parse();
+}
+
+std::vector<TObjectDefinition> ParseFormPart(std::string_view text, const std::string& fileName) {
+    return Parser(text, fileName).Part();
 }
 
 } // namespace ui

@@ -5,6 +5,7 @@
 #include "ui/forms/Resources.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -61,42 +62,68 @@ void TFormReader::Read(TCustomForm& form, const TObjectDefinition& root) {
     if (root.ClassName != form.ClassName())
         FContext.Fail(root.Line, "the form is of class " + root.ClassName + ", not " + form.ClassName());
     form.BeginLoading();
-    FLoading.push_back({&form, root.Line});
+    FLoading.push_back({&form, FFileName, root.Line});
     AtLine(root.Line, "", [&] { form.SetName(root.Name); });
     // A form class publishes nothing of its own unless it registers itself.
     ApplyProperties(form, TClassRegistry::Find(form.ClassName()) ? form.ClassName() : "TForm", root);
-    CreateChildren(form, root);
-    for (auto& deferred : FContext.Deferred)
-        deferred();
+    CreateComponents(form, root.Children);
+    for (const TReadContext::TDeferred& deferred : FContext.Deferred) {
+        FContext.FileName = deferred.FileName;
+        deferred.Work();
+    }
     FinishLoading();
 }
 
-void TFormReader::CreateChildren(TComponent& parent, const TObjectDefinition& def) {
-    for (const TObjectDefinition& child : def.Children) {
-        const TClassInfo* info = TClassRegistry::Find(child.ClassName);
-        if (!info || !info->Create)
-            FContext.Fail(child.Line, "unknown class " + child.ClassName);
-        // A form class reads its own stored form when it is made.
-        if (TClassRegistry::InheritsFrom(child.ClassName, TCustomForm::StaticClassName()))
-            FContext.Fail(child.Line,
-                          "a form cannot hold the form " + child.Name + " of class " + child.ClassName);
-        TComponent* component = info->Create(FContext.Root);
-        component->BeginLoading();
-        FLoading.push_back({component, child.Line});
-        AtLine(child.Line, "", [&] {
-            component->SetName(child.Name);
-            component->SetParentComponent(&parent);
-        });
-        ApplyProperties(*component, child.ClassName, child);
-        CreateChildren(*component, child);
+void TFormReader::CreateComponents(TComponent& parent, const std::vector<TObjectDefinition>& definitions) {
+    for (const TObjectDefinition& definition : definitions) {
+        if (definition.Part.empty())
+            CreateComponent(parent, definition);
+        else
+            IncludePart(parent, definition);
     }
+}
+
+void TFormReader::CreateComponent(TComponent& parent, const TObjectDefinition& child) {
+    const TClassInfo* info = TClassRegistry::Find(child.ClassName);
+    if (!info || !info->Create)
+        FContext.Fail(child.Line, "unknown class " + child.ClassName);
+    // A form class reads its own stored form when it is made.
+    if (TClassRegistry::InheritsFrom(child.ClassName, TCustomForm::StaticClassName()))
+        FContext.Fail(child.Line,
+                      "a form cannot hold the form " + child.Name + " of class " + child.ClassName);
+    TComponent* component = info->Create(FContext.Root);
+    component->BeginLoading();
+    FLoading.push_back({component, FContext.FileName, child.Line});
+    AtLine(child.Line, "", [&] {
+        component->SetName(child.Name);
+        component->SetParentComponent(&parent);
+    });
+    ApplyProperties(*component, child.ClassName, child);
+    CreateComponents(*component, child.Children);
+}
+
+void TFormReader::IncludePart(TComponent& parent, const TObjectDefinition& include) {
+    if (std::ranges::find(FormsBeingRead(), include.Part) != FormsBeingRead().end())
+        FContext.Fail(include.Line, "the part " + include.Part + " is included while it is being read");
+    std::vector<TObjectDefinition> components;
+    AtLine(include.Line, "", [&] {
+        const auto bytes = FindResource(include.Part);
+        components = ParseFormPart(
+            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), include.Part);
+    });
+    const TReadingMark mark(include.Part);
+    const std::string includer = std::exchange(FContext.FileName, include.Part);
+    CreateComponents(parent, components);
+    FContext.FileName = includer;
 }
 
 // A component that finds its stored values inconsistent once all are in says so here, and
 // the fault is reported at the component's line.
 void TFormReader::FinishLoading() {
-    for (const TLoadingComponent& loading : FLoading)
+    for (const TLoadingComponent& loading : FLoading) {
+        FContext.FileName = loading.FileName;
         AtLine(loading.Line, loading.Component->Name() + ": ", [&loading] { loading.Component->Loaded(); });
+    }
 }
 
 void TFormReader::ApplyProperties(TPersistent& target, const std::string& className,

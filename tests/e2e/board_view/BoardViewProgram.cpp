@@ -107,5 +107,7 @@ private:
 
 int main(int argc, char** argv) {
     TBoardViewForm* form = nullptr;
-    return RunProgram(argc, argv, "Board View", form);
+    return RunProgram(argc, argv,
+                      {"Board View", "", "A board of highlights for the board view's test", "", "Board View"},
+                      form);
 }

@@ -1,0 +1,182 @@
+#include "template/CardSetupForm.h"
+
+#include "SetupCtrls/Registration.h"
+#include "ui/forms/Registration.h"
+
+#include <algorithm>
+
+namespace settings {
+
+using namespace setupctrls;
+using ui::TObject;
+
+namespace {
+
+TJumperState SideOf(bool left) {
+    return left ? TJumperState::jsLeft : TJumperState::jsRight;
+}
+
+} // namespace
+
+TCardSetupForm::TCardSetupForm(ui::TComponent* AOwner) : ui::TForm(AOwner) {
+    ui::RegisterOnce<RegisterSetupCtrls>();
+    RegisterHandlers();
+}
+
+void TCardSetupForm::RegisterHandlers() {
+    RegisterHandler("DACRangePanelEnter", &TCardSetupForm::DACRangePanelEnter);
+    RegisterHandler("DARangeJumperAClick", &TCardSetupForm::DARangeJumperAClick);
+    RegisterHandler("DARangeJumperBClick", &TCardSetupForm::DARangeJumperBClick);
+    RegisterHandler("DACRangeBoxAChange", &TCardSetupForm::DACRangeBoxAChange);
+    RegisterHandler("DACRangeBoxBChange", &TCardSetupForm::DACRangeBoxBChange);
+    RegisterHandler("SEDiffPanelEnter", &TCardSetupForm::SEDiffPanelEnter);
+    RegisterHandler("SeDiffClick", &TCardSetupForm::SeDiffClick);
+    RegisterHandler("SEDiffBoxChange", &TCardSetupForm::SEDiffBoxChange);
+    RegisterHandler("ADRangePanelEnter", &TCardSetupForm::ADRangePanelEnter);
+    RegisterHandler("ADRangeBoxChange", &TCardSetupForm::ADRangeBoxChange);
+    RegisterHandler("ADRangeJumperU0Click", &TCardSetupForm::ADRangeJumperU0Click);
+    RegisterHandler("ADRangeJumperU1Click", &TCardSetupForm::ADRangeJumperU1Click);
+    RegisterHandler("ADRangeJumperA0Click", &TCardSetupForm::ADRangeJumperA0Click);
+    RegisterHandler("ADRangeJumperA1Click", &TCardSetupForm::ADRangeJumperA1Click);
+}
+
+void TCardSetupForm::Loaded() {
+    ui::TForm::Loaded();
+    UI_BIND(BoardImage1);
+    UI_BIND(DACRangeHighlight);
+    UI_BIND(SeDiffHighlight);
+    UI_BIND(UniHighlight);
+    UI_BIND(DACRangePanel);
+    UI_BIND(Label2);
+    UI_BIND(DARangeJumperAA);
+    UI_BIND(DARangeJumperA5);
+    UI_BIND(DARangeJumperBA);
+    UI_BIND(DARangeJumperB5);
+    UI_BIND(DACRangeBoxA);
+    UI_BIND(DACRangeBoxB);
+    UI_BIND(SEDiffPanel);
+    UI_BIND(SeDiff1);
+    UI_BIND(SeDiff2);
+    UI_BIND(Label15);
+    UI_BIND(Label16);
+    UI_BIND(SEDiffBox);
+    UI_BIND(ADRangePanel);
+    UI_BIND(ADRangeJumperU1);
+    UI_BIND(ADRangeJumperU0);
+    UI_BIND(Label22);
+    UI_BIND(ADRangeJumperA1);
+    UI_BIND(ADRangeJumperA0);
+    UI_BIND(Label5);
+    UI_BIND(ADRangeBox);
+}
+
+// The DAC output ranges --------------------------------------------------------------------
+
+void TCardSetupForm::ShowDacRange(const ui::TComboBox& box, TTwoJumper& fiveVolt, TTwoJumper& tenVolt) {
+    fiveVolt.SetClosed(box.ItemIndex() == 0);
+    tenVolt.SetClosed(box.ItemIndex() != 0);
+}
+
+void TCardSetupForm::DACRangePanelEnter(TObject*) {
+    DACRangeBoxA->SetItemIndex(0);
+    DACRangeBoxB->SetItemIndex(0);
+}
+
+// The jumper has already toggled itself; the selector overrules it.
+void TCardSetupForm::DARangeJumperAClick(TObject* Sender) {
+    DACRangeBoxA->SetItemIndex(static_cast<ui::TComponent*>(Sender)->Tag());
+    DACRangeBoxAChange(Sender);
+}
+
+void TCardSetupForm::DARangeJumperBClick(TObject* Sender) {
+    DACRangeBoxB->SetItemIndex(static_cast<ui::TComponent*>(Sender)->Tag());
+    DACRangeBoxBChange(Sender);
+}
+
+void TCardSetupForm::DACRangeBoxAChange(TObject*) {
+    ShowDacRange(*DACRangeBoxA, *DARangeJumperA5, *DARangeJumperAA);
+}
+
+void TCardSetupForm::DACRangeBoxBChange(TObject*) {
+    ShowDacRange(*DACRangeBoxB, *DARangeJumperB5, *DARangeJumperBA);
+}
+
+// The channel mode -------------------------------------------------------------------------
+
+void TCardSetupForm::SEDiffPanelEnter(TObject*) {
+    SEDiffBox->SetItemIndex(0);
+}
+
+// The jumper has already stepped; its new side chooses the mode, which sets both.
+void TCardSetupForm::SeDiffClick(TObject* Sender) {
+    const auto* clicked = static_cast<TThreeJumper*>(Sender);
+    SEDiffBox->SetItemIndex(clicked->JumperState() == TJumperState::jsRight ? 1 : 0);
+    SEDiffBoxChange(Sender);
+}
+
+void TCardSetupForm::SEDiffBoxChange(TObject*) {
+    const TJumperState side = SideOf(SEDiffBox->ItemIndex() == 0);
+    SeDiff1->SetJumperState(side);
+    SeDiff2->SetJumperState(side);
+}
+
+// The A/D base range -----------------------------------------------------------------------
+
+void TCardSetupForm::ADRangePanelEnter(TObject* Sender) {
+    ADRangeBox->SetItemIndex(0);
+    ADRangeBoxChange(Sender);
+}
+
+void TCardSetupForm::ADRangeBoxChange(TObject*) {
+    if (ADRangeBox->ItemIndex() < 0)
+        ADRangeBox->SetItemIndex(0);
+    const int item = ADRangeBox->ItemIndex();
+    const TJumperState unipolar = SideOf(item & 2);
+    ADRangeJumperU0->SetJumperState(unipolar);
+    ADRangeJumperU1->SetJumperState(unipolar);
+    const TJumperState lowGain = SideOf(item & 1);
+    ADRangeJumperA0->SetJumperState(lowGain);
+    ADRangeJumperA1->SetJumperState(lowGain);
+    ADRangeChanged();
+}
+
+int TCardSetupForm::ADRangeItem() const {
+    return std::max(ADRangeBox->ItemIndex(), 0);
+}
+
+void TCardSetupForm::ADRangeJumperClick(TThreeJumper& clicked) {
+    const bool unipolarPair = &clicked == ADRangeJumperU0 || &clicked == ADRangeJumperU1;
+    TThreeJumper& first = unipolarPair ? *ADRangeJumperU0 : *ADRangeJumperA0;
+    TThreeJumper& second = unipolarPair ? *ADRangeJumperU1 : *ADRangeJumperA1;
+    (&clicked == &first ? second : first).SetJumperState(clicked.JumperState());
+    // Unipolar with the low gain is "0-10V(Low Res)", which only the selector chooses.
+    if (ADRangeJumperU0->JumperState() == TJumperState::jsLeft &&
+        ADRangeJumperA0->JumperState() == TJumperState::jsLeft) {
+        TThreeJumper& otherFirst = unipolarPair ? *ADRangeJumperA0 : *ADRangeJumperU0;
+        TThreeJumper& otherSecond = unipolarPair ? *ADRangeJumperA1 : *ADRangeJumperU1;
+        otherFirst.SetJumperState(TJumperState::jsRight);
+        otherSecond.SetJumperState(TJumperState::jsRight);
+    }
+    const bool lowGain = ADRangeJumperA0->JumperState() == TJumperState::jsLeft;
+    const bool unipolar = ADRangeJumperU0->JumperState() == TJumperState::jsLeft;
+    ADRangeBox->SetItemIndex((lowGain ? 1 : 0) + (unipolar ? 2 : 0));
+    ADRangeChanged();
+}
+
+void TCardSetupForm::ADRangeJumperU0Click(TObject*) {
+    ADRangeJumperClick(*ADRangeJumperU0);
+}
+
+void TCardSetupForm::ADRangeJumperU1Click(TObject*) {
+    ADRangeJumperClick(*ADRangeJumperU1);
+}
+
+void TCardSetupForm::ADRangeJumperA0Click(TObject*) {
+    ADRangeJumperClick(*ADRangeJumperA0);
+}
+
+void TCardSetupForm::ADRangeJumperA1Click(TObject*) {
+    ADRangeJumperClick(*ADRangeJumperA1);
+}
+
+} // namespace settings
