@@ -7,7 +7,7 @@
 
 #include "bench/StepBench.h"
 #include "template/MainForm.h"
-#include "ui/forms/Resources.h"
+#include "ui/base/Resources.h"
 #include "ui/testing/BareBoardWindow.h"
 #include "ui/testing/UiTest.h"
 

@@ -3,8 +3,8 @@
 #include "DAC/Main.h"
 #include "SetupCtrls/Registration.h"
 #include "template/MainForm.h"
+#include "ui/base/Exception.h"
 #include "ui/core/Application.h"
-#include "ui/core/Exception.h"
 #include "ui/forms/FormReader.h"
 
 #include <cstdlib>

@@ -4,8 +4,8 @@
 #include "SetupCtrls/Frame/PCIForm.h"
 #include "SetupCtrls/Frame/TechForm.h"
 #include "driverlink/DriverBinding.h"
+#include "ui/base/Exception.h"
 #include "ui/core/Application.h"
-#include "ui/core/Exception.h"
 #include "ui/core/Form.h"
 #include "ui/core/MenuItem.h"
 

@@ -7,7 +7,7 @@
 #include "examples/CardCheck/CardReader.h"
 #include "examples/CardCheck/CheckForm.h"
 #include "ui/core/Application.h"
-#include "ui/core/Exception.h"
+#include "ui/base/Exception.h"
 #include "ui/core/MenuItem.h"
 #include "ui/testing/UiTest.h"
 

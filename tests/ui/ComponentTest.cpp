@@ -1,8 +1,8 @@
 // Ownership, names, free notification and guards of TComponent.
 
 #include "ui/core/Component.h"
+#include "ui/base/Exception.h"
 #include "ui/core/CustomPanel.h"
-#include "ui/core/Exception.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,8 +1,8 @@
 // Parents and children: a windowed control holds its children apart from who owns them.
 
 #include "tests/support/NamedRow.h"
+#include "ui/base/Exception.h"
 #include "ui/core/CustomPanel.h"
-#include "ui/core/Exception.h"
 #include "ui/core/Form.h"
 #include "ui/core/GraphicControl.h"
 

@@ -3,10 +3,10 @@
 // naming the file, the line and what is wrong.
 
 #include "ui/forms/FormReader.h"
+#include "ui/base/Exception.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/RadioGroup.h"
 #include "ui/core/CustomPanel.h"
-#include "ui/core/Exception.h"
 #include "ui/core/Form.h"
 #include "ui/core/GraphicControl.h"
 #include "ui/core/MenuItem.h"

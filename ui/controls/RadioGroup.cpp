@@ -1,6 +1,6 @@
 #include "ui/controls/RadioGroup.h"
 
-#include "ui/core/Exception.h"
+#include "ui/base/Exception.h"
 #include "ui/qt/Guarded.h"
 #include "ui/qt/QtConvert.h"
 #include "ui/util/Strings.h"

@@ -1,7 +1,7 @@
 #include "ui/core/Application.h"
 
+#include "ui/base/Exception.h"
 #include "ui/core/Control.h"
-#include "ui/core/Exception.h"
 #include "ui/core/Form.h"
 #include "ui/core/WindowPeer.h"
 #include "ui/forms/Registration.h"

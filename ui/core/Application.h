@@ -2,8 +2,8 @@
 // The application object: starts the toolkit, creates forms, runs the event loop, reports
 // exceptions and shows message boxes.
 
+#include "ui/base/Messages.h"
 #include "ui/core/Component.h"
-#include "ui/core/Messages.h"
 
 #include <exception>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "ui/core/Component.h"
 
-#include "ui/core/Exception.h"
+#include "ui/base/Exception.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,8 +2,8 @@
 // Components have an owner, which destroys them, and a name that is unique within that
 // owner. Ownership is apart from the parent of a control: see TControl.
 
-#include "ui/core/Object.h"
-#include "ui/core/Types.h"
+#include "ui/base/Object.h"
+#include "ui/base/Types.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "ui/core/Control.h"
 
-#include "ui/core/Exception.h"
+#include "ui/base/Exception.h"
 #include "ui/core/Form.h"
 #include "ui/core/WinControl.h"
 

@@ -2,8 +2,8 @@
 // A visual component: a place and size within its parent, visibility, colour and font,
 // mouse input, and the message dispatch that every control shares.
 
+#include "ui/base/Messages.h"
 #include "ui/core/Component.h"
-#include "ui/core/Messages.h"
 #include "ui/graphics/GraphicsObjects.h"
 
 #include <memory>

@@ -31,7 +31,7 @@
 //   Captured: C  | left button released                     | Free         | the release to C
 //   Captured: C  | C is destroyed                           | Free         | none to C
 
-#include "ui/core/Object.h"
+#include "ui/base/Object.h"
 
 namespace ui {
 

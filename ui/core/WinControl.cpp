@@ -1,6 +1,6 @@
 #include "ui/core/WinControl.h"
 
-#include "ui/core/Exception.h"
+#include "ui/base/Exception.h"
 #include "ui/core/GraphicControl.h"
 #include "ui/core/Screen.h"
 #include "ui/qt/EventBridge.h"

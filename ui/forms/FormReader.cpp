@@ -1,8 +1,8 @@
 #include "ui/forms/FormReader.h"
 
-#include "ui/core/Exception.h"
+#include "ui/base/Exception.h"
+#include "ui/base/Resources.h"
 #include "ui/core/Form.h"
-#include "ui/forms/Resources.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "ui/qt/EventBridge.h"
 
-#include "ui/core/Messages.h"
+#include "ui/base/Messages.h"
 #include "ui/core/WindowPeer.h"
 #include "ui/qt/Guarded.h"
 #include "ui/qt/PaintBuffer.h"
