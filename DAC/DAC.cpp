@@ -2,7 +2,7 @@
 // load time and does not start without it.
 
 #include "DAC/Main.h"
-#include "ui/core/Program.h"
+#include "ui/start/Program.h"
 
 int main(int argc, char** argv) {
     return ui::RunProgram(argc, argv, "DAC", Main::MainForm);

@@ -1,7 +1,7 @@
 // Settings: the jumper-setup assistant for the MX-4820.
 
 #include "template/MainForm.h"
-#include "ui/core/Program.h"
+#include "ui/start/Program.h"
 
 int main(int argc, char** argv) {
     settings::TMainForm* MainForm = nullptr;

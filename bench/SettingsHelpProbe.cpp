@@ -4,13 +4,14 @@
 
 #include "template/MainForm.h"
 #include "ui/core/Application.h"
+#include "ui/start/Start.h"
 #include "ui/testing/PaintWatch.h"
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
     using ui::Application;
-    Application->Initialize(argc, argv);
+    ui::Start(argc, argv);
     ui::testing::WhenWindowFirstPainted("Instructions for Settings utility", [] {
         std::puts("painted");
         std::fflush(stdout);

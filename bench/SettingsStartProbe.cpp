@@ -3,12 +3,13 @@
 
 #include "template/MainForm.h"
 #include "ui/core/Application.h"
+#include "ui/start/Start.h"
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
     using ui::Application;
-    Application->Initialize(argc, argv);
+    ui::Start(argc, argv);
     settings::TMainForm* MainForm = nullptr;
     Application->CreateForm(MainForm);
     Application->OnIdle = [MainForm](ui::TObject*, bool&) {

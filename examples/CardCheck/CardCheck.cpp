@@ -1,7 +1,7 @@
 // CardCheck: lists the installed MX-4820 cards and reads their sixteen A/D inputs.
 
 #include "examples/CardCheck/CheckForm.h"
-#include "ui/core/Program.h"
+#include "ui/start/Program.h"
 
 int main(int argc, char** argv) {
     cardcheck::TCheckForm* CheckForm = nullptr;

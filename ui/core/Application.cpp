@@ -4,7 +4,6 @@
 #include "ui/core/Control.h"
 #include "ui/core/Form.h"
 #include "ui/core/WindowPeer.h"
-#include "ui/forms/Registration.h"
 #include "ui/qt/EventBridge.h"
 #include "ui/qt/Guarded.h"
 #include "ui/qt/QtConvert.h"
@@ -116,7 +115,6 @@ void TApplication::DestroyForms() {
 }
 
 void TApplication::Initialize(int& argc, char** argv) {
-    RegisterStandardClasses();
     if (!QApplication::instance())
         FQtApp = std::make_unique<QApplication>(argc, argv);
     QObject::connect(qApp, &QApplication::focusChanged, [](QWidget*, QWidget* now) {

@@ -34,7 +34,7 @@ public:
     ~TApplication() override;
     UI_CLASS(TApplication, TComponent)
 
-    // Starts the toolkit; the stored-form classes of the layer are registered here.
+    // Starts the toolkit. Called by ui::Start, which registers the classes for stored forms first.
     void Initialize(int& argc, char** argv);
     bool Initialized() const;
     // Creates a form owned by the application; the first one becomes the main form.

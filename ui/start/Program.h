@@ -3,6 +3,7 @@
 // create the main form, run the event loop until the main form closes.
 
 #include "ui/core/Application.h"
+#include "ui/start/Start.h"
 
 #include <cstdlib>
 #include <exception>
@@ -19,7 +20,7 @@ void ReportStartFailure(const char* argv0, const std::string& caption, const std
 // cannot be made (its stored form is faulty, say) is reported by ReportStartFailure, and the
 // answer is EXIT_FAILURE. argc stays referenced while the application lives.
 template <class TMain> int RunProgram(int& argc, char** argv, const std::string& caption, TMain*& mainForm) {
-    Application->Initialize(argc, argv);
+    Start(argc, argv);
     try {
         Application->CreateForm(mainForm);
     } catch (const std::exception& e) {
