@@ -4,6 +4,7 @@
 #include "SetupCtrls/Frame/TechForm.h"
 #include "SetupCtrls/Registration.h"
 #include "ui/core/Application.h"
+#include "ui/forms/FormReader.h"
 #include "ui/forms/Registration.h"
 
 namespace settings {
@@ -22,7 +23,7 @@ TJumperState SideOf(bool left) {
 TMainForm::TMainForm(ui::TComponent* AOwner) : ui::TForm(AOwner) {
     ui::RegisterOnce<RegisterSetupCtrls>();
     RegisterHandlers();
-    ReadForm("MainForm.form");
+    ReadForm(*this, "MainForm.form");
 }
 
 void TMainForm::RegisterHandlers() {

@@ -11,6 +11,7 @@
 #include "ui/controls/ComboBox.h"
 #include "ui/controls/Label.h"
 #include "ui/core/Component.h"
+#include "ui/core/Form.h"
 #include "ui/core/MessageWindow.h"
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include "SetupCtrls/Registration.h"
 #include "examples/CardCheck/CardReader.h"
+#include "ui/forms/FormReader.h"
 #include "ui/forms/Registration.h"
 
 #include <cstdio>
@@ -19,7 +20,7 @@ TCheckForm::TCheckForm(ui::TComponent* AOwner) : ui::TForm(AOwner) {
     RegisterHandler("StartButtonClick", &TCheckForm::StartButtonClick);
     RegisterHandler("GetCardString", &TCheckForm::GetCardString);
     RegisterHandler("GetCalibString", &TCheckForm::GetCalibString);
-    ReadForm("CheckForm.form");
+    ReadForm(*this, "CheckForm.form");
 }
 
 void TCheckForm::Loaded() {

@@ -93,7 +93,7 @@ public:
         RegisterHandler("FormCreate", &TReaderForm::FormCreate);
         RegisterHandler("ProbeClick", &TReaderForm::ProbeClick);
         if (!resource.empty())
-            ReadForm(resource);
+            ReadForm(*this, resource);
     }
     UI_CLASS(TReaderForm, TForm)
 

@@ -1,7 +1,6 @@
 #include "ui/core/Control.h"
 
 #include "ui/base/Exception.h"
-#include "ui/core/Form.h"
 #include "ui/core/WinControl.h"
 
 namespace ui {
@@ -356,12 +355,6 @@ TPoint TControl::ClientToScreen(TPoint p) const {
 TPoint TControl::ScreenToClient(TPoint p) const {
     const TPoint origin = ClientToScreen({0, 0});
     return {p.X - origin.X, p.Y - origin.Y};
-}
-
-TCustomForm* GetParentForm(const TControl* control) {
-    while (control && !dynamic_cast<const TCustomForm*>(control))
-        control = control->Parent();
-    return const_cast<TCustomForm*>(dynamic_cast<const TCustomForm*>(control));
 }
 
 } // namespace ui

@@ -12,7 +12,6 @@
 namespace ui {
 
 class TWinControl;
-class TCustomForm;
 
 enum class TControlStyleKind {
     csAcceptsControls,
@@ -182,8 +181,5 @@ private:
                                 TControlStyleKind::csSetCaption, TControlStyleKind::csDoubleClicks};
     bool FClicking = false;
 };
-
-// The form that contains the control, or nullptr.
-TCustomForm* GetParentForm(const TControl* control);
 
 } // namespace ui

@@ -3,7 +3,6 @@
 #include "ui/core/Application.h"
 #include "ui/core/MenuItem.h"
 #include "ui/core/Screen.h"
-#include "ui/forms/FormReader.h"
 #include "ui/qt/FormWindow.h"
 #include "ui/qt/MenuBarMirror.h"
 #include "ui/qt/QtConvert.h"
@@ -427,9 +426,10 @@ const std::any* TCustomForm::FindHandler(const std::string& name) const {
     return it == FHandlers.end() ? nullptr : &it->second;
 }
 
-void TCustomForm::ReadForm(const std::string& resourceName) {
-    TFormReader(resourceName).ReadInto(*this);
-    DoCreate();
+TCustomForm* GetParentForm(const TControl* control) {
+    while (control && !dynamic_cast<const TCustomForm*>(control))
+        control = control->Parent();
+    return const_cast<TCustomForm*>(dynamic_cast<const TCustomForm*>(control));
 }
 
 } // namespace ui

@@ -92,12 +92,10 @@ public:
 
     // The handlers a stored form can bind by name, registered by the form class.
     const std::any* FindHandler(const std::string& name) const;
+    // Fires OnCreate; ReadForm calls it once the form's stored definition is read.
+    virtual void DoCreate();
 
 protected:
-    // Reads the stored definition of this form from the named resource: sets its own
-    // properties, creates its components, resolves references, binds handlers, then fires
-    // OnCreate. Throws EReadError naming the file and line of any fault.
-    void ReadForm(const std::string& resourceName);
     // Registers a method that the stored form may bind to an event by name.
     template <class C, class R, class... Args>
     void RegisterHandler(const std::string& name, R (C::*method)(Args...)) {
@@ -114,7 +112,6 @@ protected:
     void TextChanged() override;
     void Notification(TComponent* component, TOperation operation) override;
     void FocusMovedTo(TWinControl* control) override;
-    virtual void DoCreate();
     virtual void Activate();
     virtual void Deactivate();
 
@@ -157,5 +154,8 @@ public:
     using TCustomForm::TCustomForm;
     UI_CLASS(TForm, TCustomForm)
 };
+
+// The form that contains the control, or nullptr.
+TCustomForm* GetParentForm(const TControl* control);
 
 } // namespace ui

@@ -27,6 +27,11 @@ public:
 
 } // namespace
 
+void ReadForm(TCustomForm& form, const std::string& resourceName) {
+    TFormReader(resourceName).ReadInto(form);
+    form.DoCreate();
+}
+
 TFormReader::TFormReader(const std::string& resourceName) : FFileName(resourceName) {
     const auto bytes = FindResource(resourceName);
     FText.assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
