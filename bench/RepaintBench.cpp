@@ -6,9 +6,9 @@
 // to show what the cost owes to the window's size.
 
 #include "bench/StepBench.h"
+#include "bench/bare/BareBoardWindow.h"
 #include "template/MainForm.h"
 #include "ui/base/Resources.h"
-#include "ui/testing/BareBoardWindow.h"
 #include "ui/testing/UiTest.h"
 
 #include <cstdio>
