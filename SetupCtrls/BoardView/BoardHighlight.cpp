@@ -88,19 +88,7 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel* value) {
 }
 
 void TBoardHighlight::LinkRadioPanel(TRadioPanel* value) {
-    KeepReference(FRadioPanel, value);
-}
-
-void TBoardHighlight::Notification(TComponent* component, TOperation operation) {
-    TGraphicControl::Notification(component, operation);
-    if (operation != TOperation::opRemove)
-        return;
-    if (component == FRadioPanel)
-        FRadioPanel = nullptr;
-    if (component == FMainMenu)
-        FMainMenu = nullptr;
-    if (component == FPopup)
-        FPopup = nullptr;
+    FRadioPanel = value;
 }
 
 bool TBoardHighlight::IsTwin(const TControl* other) const {
@@ -114,7 +102,7 @@ template <class F> void TBoardHighlight::ForEachTwin(F action, bool excludeSelf)
     TBoardImage* board = ExactClass<TBoardImage>(Parent());
     if (!board)
         return;
-    TGuard<TBoardImage> alive(board);
+    TRef<TBoardImage> alive(board);
     int count = board->ControlCount();
     for (int i = 0; i < count && alive && i < board->ControlCount();) {
         TControl* child = board->Controls(i);
@@ -158,7 +146,7 @@ void TBoardHighlight::Paint() {
 void TBoardHighlight::Prepare() {
     BuildImages();
     if (TBoardImage* board = ExactClass<TBoardImage>(Parent())) {
-        KeepReference(FMainMenu, board->Menu());
+        FMainMenu = board->Menu();
         AddMenuEntry();
     }
 }
@@ -195,7 +183,7 @@ void TBoardHighlight::CMMouseEnter(TMessage& message) {
         return;
     FHovered = true;
     Invalidate();
-    TGuard<TBoardHighlight> self(this);
+    TRef<TBoardHighlight> self(this);
     if (FCreatePopup)
         ShowPopup();
     if (!self || message.WParam == 1)
@@ -207,7 +195,7 @@ void TBoardHighlight::CMMouseEnter(TMessage& message) {
 void TBoardHighlight::CMMouseLeave(TMessage& message) {
     if (!FHovered)
         return;
-    TGuard<TBoardHighlight> self(this);
+    TRef<TBoardHighlight> self(this);
     if (FPopup && !FPinned) {
         if (FPopup->ContainsScreenPoint(Screen->CursorPos())) {
             FPopup->CloseOnLeave = true;
@@ -225,7 +213,7 @@ void TBoardHighlight::CMMouseLeave(TMessage& message) {
 }
 
 void TBoardHighlight::Click() {
-    TGuard<TBoardHighlight> self(this);
+    TRef<TBoardHighlight> self(this);
     TGraphicControl::Click();
     if (self)
         Pin();
@@ -333,7 +321,7 @@ void TBoardHighlight::BuildPopup() {
         at = {Parent()->Left(), Parent()->Top()};
     popup->SetBounds(at.X, at.Y, popup->Width(), popup->Height());
 
-    popup->OnClose = [self = TGuard<TBoardHighlight>(this)](TObject* sender, TCloseAction& action) {
+    popup->OnClose = [self = TRef<TBoardHighlight>(this)](TObject* sender, TCloseAction& action) {
         if (self)
             self->PopupClose(sender, action);
     };
@@ -388,7 +376,7 @@ void TBoardHighlight::AddMenuEntry() {
     if (!FIdentText.empty())
         entry->SetName(highlightmenu::UniqueName(owner, FIdentText));
     entry->SetCaption(FTitle);
-    entry->OnClick = [self = TGuard<TBoardHighlight>(this)](TObject* sender) {
+    entry->OnClick = [self = TRef<TBoardHighlight>(this)](TObject* sender) {
         if (self)
             self->MenuItemClick(sender);
     };
@@ -420,7 +408,7 @@ void TBoardHighlight::MenuItemClick(TObject* Sender) {
             });
         return;
     }
-    TGuard<TBoardHighlight> self(this);
+    TRef<TBoardHighlight> self(this);
     Perform(CM_MOUSEENTER, 0, 0);
     if (self)
         Pin();

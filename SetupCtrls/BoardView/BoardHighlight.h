@@ -126,7 +126,6 @@ protected:
     void Paint() override;
     void CMMouseEnter(ui::TMessage& message) override;
     void CMMouseLeave(ui::TMessage& message) override;
-    void Notification(ui::TComponent* component, ui::TOperation operation) override;
 
 private:
     void Prepare();
@@ -144,7 +143,7 @@ private:
 
     bool FCreatePopup = true;
     THighlightType FHighlightType;
-    TRadioPanel* FRadioPanel = nullptr;
+    ui::TRef<TRadioPanel> FRadioPanel;
     std::string FTitle;
     std::string FCaptionText;
     std::string FIdentText;
@@ -157,8 +156,8 @@ private:
     bool FPrepared = false;
     // The type or the size changed after the images were built: the next paint shades anew.
     bool FImagesStale = false;
-    TPopupForm* FPopup = nullptr;
-    ui::TMainMenu* FMainMenu = nullptr;
+    ui::TRef<TPopupForm> FPopup;
+    ui::TRef<ui::TMainMenu> FMainMenu;
 };
 
 } // namespace setupctrls

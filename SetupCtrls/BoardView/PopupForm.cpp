@@ -58,7 +58,7 @@ void TPopupForm::BuildControls(int memoHeight, const TStrings* lines) {
     PopupStatus->SetAnchors({akLeft, akRight, akBottom});
 
     // The buttons reach the highlight through a guard: closing a popup may end its highlight.
-    auto handler = [self = TGuard<TBoardHighlight>(Highlight)](void (TBoardHighlight::*method)(TObject*)) {
+    auto handler = [self = TRef<TBoardHighlight>(Highlight)](void (TBoardHighlight::*method)(TObject*)) {
         return [self, method](TObject* sender) {
             if (self)
                 (self.Get()->*method)(sender);

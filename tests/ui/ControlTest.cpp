@@ -34,7 +34,7 @@ TEST_P(ChildDestructionTest, AWindowedControlDestroysItsChildrenWhoeverOwnsThem)
     windowed->SetParent(panel);
     auto* grandChild = new TGraphicControl(childOwner);
     grandChild->SetParent(windowed);
-    TGuard<TControl> graphicGuard(graphic), windowedGuard(windowed), grandChildGuard(grandChild);
+    TRef<TControl> graphicGuard(graphic), windowedGuard(windowed), grandChildGuard(grandChild);
     QPointer<QWidget> panelWidget = panel->Widget(), windowedWidget = windowed->Widget();
     ASSERT_FALSE(panelWidget.isNull());
     ASSERT_FALSE(windowedWidget.isNull());

@@ -27,7 +27,7 @@ public:
         return type;
     }
     PostedMessage(TControl* target, TMessage message) : QEvent(Kind()), Target(target), Message(message) {}
-    TGuard<TControl> Target;
+    TRef<TControl> Target;
     TMessage Message;
 };
 
@@ -145,13 +145,7 @@ void TApplication::DoIdle() {
 }
 
 void TApplication::SetMainForm(TCustomForm* form) {
-    KeepReference(FMainForm, form);
-}
-
-void TApplication::Notification(TComponent* component, TOperation operation) {
-    TComponent::Notification(component, operation);
-    if (operation == TOperation::opRemove && component == FMainForm)
-        FMainForm = nullptr;
+    FMainForm = form;
 }
 
 void TApplication::Run() {
@@ -201,7 +195,7 @@ void TApplication::PostMessage(TControl* target, uint32_t msg, intptr_t wParam, 
 }
 
 void TApplication::ReleaseLater(TComponent* component) {
-    QTimer::singleShot(0, [guard = TGuard<TComponent>(component)] {
+    QTimer::singleShot(0, [guard = TRef<TComponent>(component)] {
         if (guard)
             delete guard.Get();
     });

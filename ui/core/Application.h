@@ -75,14 +75,12 @@ public:
     TIdleEvent OnIdle;
 
 protected:
-    void Notification(TComponent* component, TOperation operation) override;
-
 private:
     void DoIdle();
     void DestroyForms();
 
     std::unique_ptr<QApplication> FQtApp;
-    TCustomForm* FMainForm = nullptr;
+    TRef<TCustomForm> FMainForm;
     bool FTerminated = false;
     bool FInIdle = false;
     std::string FTitle;

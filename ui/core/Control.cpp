@@ -268,7 +268,7 @@ void TControl::WndProc(TMessage& message) {
 void TControl::FireMouseEvent(const TMessage& message) {
     const int x = MouseX(message.LParam), y = MouseY(message.LParam);
     const TShiftState shift = TShiftState::FromBits(static_cast<uint32_t>(message.WParam));
-    TGuard<TControl> guard(this);
+    TRef<TControl> guard(this);
     switch (message.Msg) {
     case WM_LBUTTONDOWN:
         FClicking = FControlStyle.Contains(TControlStyleKind::csClickEvents);
@@ -326,7 +326,7 @@ void TControl::DblClick() {
 }
 
 void TControl::CMMouseEnter(TMessage& message) {
-    TGuard<TControl> guard(this);
+    TRef<TControl> guard(this);
     if (message.LParam == 0 && OnMouseEnter)
         OnMouseEnter(this);
     if (guard)
@@ -334,7 +334,7 @@ void TControl::CMMouseEnter(TMessage& message) {
 }
 
 void TControl::CMMouseLeave(TMessage& message) {
-    TGuard<TControl> guard(this);
+    TRef<TControl> guard(this);
     if (message.LParam == 0 && OnMouseLeave)
         OnMouseLeave(this);
     if (guard)

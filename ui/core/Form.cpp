@@ -287,7 +287,7 @@ void TCustomForm::VisibleChanged() {
 }
 
 void TCustomForm::ShownChanged(bool shown) {
-    TGuard<TCustomForm> guard(this);
+    TRef<TCustomForm> guard(this);
     if (shown && OnShow)
         OnShow(this);
     if (guard && !shown && OnHide)
@@ -308,7 +308,7 @@ void TCustomForm::BringToFront() {
 
 void TCustomForm::Close() {
     TCloseAction action = TCloseAction::caHide;
-    TGuard<TCustomForm> guard(this);
+    TRef<TCustomForm> guard(this);
     if (OnClose)
         OnClose(this, action);
     if (!guard || action == TCloseAction::caNone)
@@ -346,7 +346,7 @@ void TCustomForm::ActivationChanged(bool active) {
     // The screen knows first, so that a form whose own handling of WM_ACTIVATE replaces the
     // default (a popup, say) is still the active form.
     Screen->SetActiveForm(this);
-    TGuard<TCustomForm> self(this);
+    TRef<TCustomForm> self(this);
     if (previous)
         previous->Perform(WM_ACTIVATE, WA_INACTIVE, 0);
     if (self)
@@ -385,7 +385,7 @@ void TCustomForm::FocusMovedTo(TWinControl* control) {
     TWinControl* previous = FActiveControl.Get();
     if (previous == control || control == this)
         return;
-    FActiveControl = TGuard<TWinControl>(control);
+    FActiveControl = TRef<TWinControl>(control);
     FireEnterAndExit(previous, control);
 }
 
@@ -394,7 +394,7 @@ void TCustomForm::SetMenu(TMainMenu* menu) {
         return;
     if (FMenu)
         FMenu->OnChange = nullptr;
-    KeepReference(FMenu, menu);
+    FMenu = menu;
     if (FMenu) {
         FMenu->OnChange = [this](TMenuChange change, TMenuItem* item) {
             if (FMenuBar)
@@ -402,14 +402,6 @@ void TCustomForm::SetMenu(TMainMenu* menu) {
         };
     }
     ShowMenu();
-}
-
-void TCustomForm::Notification(TComponent* component, TOperation operation) {
-    TWinControl::Notification(component, operation);
-    if (operation == TOperation::opRemove && component == FMenu) {
-        FMenu = nullptr;
-        ShowMenu();
-    }
 }
 
 void TCustomForm::ShowMenu() {

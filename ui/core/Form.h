@@ -110,7 +110,6 @@ protected:
     void BoundsChanged() override;
     void VisibleChanged() override;
     void TextChanged() override;
-    void Notification(TComponent* component, TOperation operation) override;
     void FocusMovedTo(TWinControl* control) override;
     virtual void Activate();
     virtual void Deactivate();
@@ -134,7 +133,10 @@ private:
     qt::FormWindow* FWindow = nullptr;
     QWidget* FClient = nullptr;
     std::unique_ptr<qt::MenuBarMirror> FMenuBar; // made with the first menu
-    TMainMenu* FMenu = nullptr;
+    // A menu that is destroyed leaves the menu bar.
+    TRef<TMainMenu> FMenu{[this] {
+        ShowMenu();
+    }};
     TWindowState FWindowState = TWindowState::wsNormal;
     TPosition FPosition = TPosition::poDesigned;
     TFormBorderStyle FBorderStyle = TFormBorderStyle::bsSizeable;
@@ -145,7 +147,7 @@ private:
     int FGivenClientWidth = -1, FGivenClientHeight = -1;
     int FMinWidth = 0, FMinHeight = 0;
     TRect FRestoredBounds; // the outer frame in the normal state, kept while maximised
-    TGuard<TWinControl> FActiveControl;
+    TRef<TWinControl> FActiveControl;
     std::map<std::string, std::any> FHandlers;
 };
 
