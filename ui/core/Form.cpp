@@ -401,10 +401,10 @@ void TCustomForm::SetMenu(TMainMenu* menu) {
                 FMenuBar->Follow(change, item);
         };
     }
-    ShowMenu();
+    ApplyMenu();
 }
 
-void TCustomForm::ShowMenu() {
+void TCustomForm::ApplyMenu() {
     if (!FWindow || IsDestroying())
         return;
     if (!FMenuBar && FMenu)

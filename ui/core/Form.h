@@ -127,7 +127,7 @@ private:
     void ApplyMinSize();
     void PlaceOnFirstShow();
     void FitToFrame();
-    void ShowMenu();
+    void ApplyMenu();
     void ApplyWindowFlags();
 
     qt::FormWindow* FWindow = nullptr;
@@ -135,7 +135,7 @@ private:
     std::unique_ptr<qt::MenuBarMirror> FMenuBar; // made with the first menu
     // A menu that is destroyed leaves the menu bar.
     TRef<TMainMenu> FMenu{[this] {
-        ShowMenu();
+        ApplyMenu();
     }};
     TWindowState FWindowState = TWindowState::wsNormal;
     TPosition FPosition = TPosition::poDesigned;
