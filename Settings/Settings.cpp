@@ -4,6 +4,6 @@
 #include "ui/start/Program.h"
 
 int main(int argc, char** argv) {
-    settings::TMainForm* MainForm = nullptr;
+    cardtemplate::TMainForm* MainForm = nullptr;
     return ui::RunProgram(argc, argv, "Setup", MainForm);
 }

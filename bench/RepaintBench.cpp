@@ -42,7 +42,7 @@ public:
     }
 
 private:
-    std::unique_ptr<settings::TMainForm> FForm{std::make_unique<settings::TMainForm>(nullptr)};
+    std::unique_ptr<cardtemplate::TMainForm> FForm{std::make_unique<cardtemplate::TMainForm>(nullptr)};
     ui::TWinControl* FTarget = nullptr;
 };
 

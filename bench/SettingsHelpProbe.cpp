@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         Application->Terminate();
     });
-    settings::TMainForm* MainForm = nullptr;
+    cardtemplate::TMainForm* MainForm = nullptr;
     Application->CreateForm(MainForm);
     Application->Run();
     return 0;

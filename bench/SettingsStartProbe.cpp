@@ -10,7 +10,7 @@
 int main(int argc, char** argv) {
     using ui::Application;
     ui::Start(argc, argv);
-    settings::TMainForm* MainForm = nullptr;
+    cardtemplate::TMainForm* MainForm = nullptr;
     Application->CreateForm(MainForm);
     Application->OnIdle = [MainForm](ui::TObject*, bool&) {
         if (!MainForm->BoardImage1->PositionKnown())

@@ -7,7 +7,7 @@
 #include "ui/forms/FormReader.h"
 #include "ui/forms/Registration.h"
 
-namespace settings {
+namespace cardtemplate {
 
 using namespace setupctrls;
 using ui::TObject;
@@ -205,4 +205,4 @@ void TMainForm::ADRangeJumperA1Click(TObject*) {
     ADRangeJumperClick(*ADRangeJumperA1);
 }
 
-} // namespace settings
+} // namespace cardtemplate

@@ -16,7 +16,7 @@
 #include "ui/core/Form.h"
 #include "ui/core/MenuItem.h"
 
-namespace settings {
+namespace cardtemplate {
 
 class TMainForm : public ui::TForm {
 public:
@@ -110,4 +110,4 @@ private:
     void ADRangeJumperClick(setupctrls::TThreeJumper& clicked);
 };
 
-} // namespace settings
+} // namespace cardtemplate

@@ -10,7 +10,7 @@
 
 using namespace ui;
 namespace uit = ui::testing;
-using settings::TMainForm;
+using cardtemplate::TMainForm;
 
 namespace {
 
