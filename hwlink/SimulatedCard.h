@@ -8,11 +8,11 @@ namespace hwlink {
 
 // One simulated card: its device identifier, its register space and its watchdog's state.
 // Registers start at zero and keep what was written; nothing on the card changes them by itself.
-class SimulatedCard {
+class TSimulatedCard {
 public:
     static constexpr int32_t RegisterSpaceSize = 256;
 
-    explicit SimulatedCard(uint32_t deviceId) : FDeviceId(deviceId) {}
+    explicit TSimulatedCard(uint32_t deviceId) : FDeviceId(deviceId) {}
 
     uint32_t DeviceId() const { return FDeviceId; }
 
