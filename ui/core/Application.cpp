@@ -3,10 +3,10 @@
 #include "ui/base/Exception.h"
 #include "ui/core/Control.h"
 #include "ui/core/Form.h"
-#include "ui/core/WindowPeer.h"
 #include "ui/qt/EventBridge.h"
 #include "ui/qt/Guarded.h"
 #include "ui/qt/QtConvert.h"
+#include "ui/qt/WindowPeer.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
