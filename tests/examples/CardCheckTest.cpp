@@ -6,8 +6,8 @@
 #include "driverlink/DriverBinding.h"
 #include "examples/CardCheck/CardReader.h"
 #include "examples/CardCheck/CheckForm.h"
-#include "ui/core/Application.h"
 #include "ui/base/Exception.h"
+#include "ui/core/Application.h"
 #include "ui/core/MenuItem.h"
 #include "ui/testing/UiTest.h"
 
