@@ -21,11 +21,10 @@ function(mx_install_program target name)
     cmake_parse_arguments(ARG "NEEDS_DRIVER" "" "" ${ARGN})
     set(source ${MX_PACKAGING_DIR}/${name})
     set(appstream_id org.mx4820.${target})
-    set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN/${MX_BIN_TO_LIB}")
 
-    # install(TARGETS) keeps the target's file name, and only it swaps the build tree's run path
-    # for the installed one; the rename into a bin/ shared with other programs follows it, in the
-    # install manifest too (paths there are without DESTDIR), which must list the files as installed.
+    # install(TARGETS) keeps the target's file name; the rename into a bin/ shared with other
+    # programs follows it, in the install manifest too (paths there are without DESTDIR), which
+    # must list the files as installed.
     install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT ${name})
     set(bindir "\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}")
     install(CODE "message(STATUS \"Renaming: \$ENV{DESTDIR}${bindir}/${target} to ${name}\")

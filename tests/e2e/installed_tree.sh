@@ -2,8 +2,9 @@
 # Installs the build tree under a temporary DESTDIR with the prefix /usr, as a package would:
 # exactly the intended files must land there (nothing from tests, benchmarks or tools) and be the
 # ones the install manifest names, the desktop entries, AppStream data and manual pages must pass
-# their checkers (appstreamcli strictly, the others without a remark), and the installed Settings
-# and DAC must start on the X display of xvfb-run with the installed driver library in reach.
+# their checkers (appstreamcli strictly, the others without a remark), no run path may lead to the
+# current folder, and the installed Settings and DAC must start on the X display of xvfb-run with
+# the installed driver library in reach.
 #
 #   installed_tree.sh BUILD_DIR LIBDIR     (LIBDIR: the library folder under the prefix)
 set -euo pipefail
@@ -23,6 +24,8 @@ expect_same_list "The installed files" "$(intended_files "$libdir" | sort)" \
 # The install manifest, what removes an installation made without a package, names the same files.
 expect_same_list "The files in the install manifest" "$(intended_files "$libdir" | sed 's|^|/usr/|' | sort)" \
     "$(sort "$build/install_manifest.txt")"
+
+"$(dirname "$0")/../driverlink/runpaths.sh" "$root"
 
 # expect_silent CHECKER FILE...: the checker passes every file and has nothing to say.
 expect_silent() {

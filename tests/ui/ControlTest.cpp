@@ -5,16 +5,20 @@
 #include "ui/core/CustomPanel.h"
 #include "ui/core/Form.h"
 #include "ui/core/GraphicControl.h"
+#include "ui/testing/UiTest.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 
 namespace {
 
 using namespace ui;
+using ui::testing::Grab;
+using ui::testing::ShowAndWait;
 
 enum class ChildOwner { TheParentsOwner, AnotherOwner, NoOwner };
 
@@ -222,6 +226,46 @@ INSTANTIATE_TEST_SUITE_P(
                       AnchorCase{{"LeftRightBottom"}, {akLeft, akRight, akBottom}, {20, 70, 170, 100}},
                       // The centre (45, 25) keeps its place in proportion: (67.5, 40), rounded.
                       AnchorCase{{"NoEdge"}, {}, {43, 25, 93, 55}}),
+    RowName);
+
+// Whatever a program asks for, a control keeps a place and size within the coordinates the layer
+// supports, so that its edges, and the repaints of where it was and is, are worked out within an int.
+struct BoundsCase : TNamedRow {
+    int Left, Top, Width, Height;
+    TRect Held;
+};
+
+class BoundsTest : public ::testing::TestWithParam<BoundsCase> {};
+
+TEST_P(BoundsTest, AControlHoldsItsBoundsWithinTheSupportedCoordinates) {
+    const BoundsCase& c = GetParam();
+    TForm form(nullptr);
+    form.SetBounds(10, 10, 200, 100);
+    auto* panel = new TPanel(&form);
+    panel->SetParent(&form);
+    auto* graphic = new TGraphicControl(&form);
+    graphic->SetParent(panel);
+    ShowAndWait(&form);
+
+    for (TControl* control : {static_cast<TControl*>(panel), static_cast<TControl*>(graphic)}) {
+        control->SetBounds(c.Left, c.Top, c.Width, c.Height);
+        EXPECT_EQ(control->BoundsRect(), c.Held) << control->ClassName();
+        EXPECT_EQ(control->Left(), c.Held.Left);
+        EXPECT_EQ(control->Width(), c.Held.Width());
+    }
+    EXPECT_NE(Grab(&form), nullptr);
+}
+
+constexpr int Largest = std::numeric_limits<int>::max();
+constexpr int Smallest = std::numeric_limits<int>::min();
+INSTANTIATE_TEST_SUITE_P(
+    Extremes, BoundsTest,
+    ::testing::Values(
+        BoundsCase{{"AtTheEnds"}, -32768, 32767, 32767, 0, {-32768, 32767, -1, 32767}},
+        BoundsCase{{"JustBeyondTheEnds"}, 32768, -32769, 32768, -1, {32767, -32768, 65534, -32768}},
+        BoundsCase{{"LargestNumbers"}, Largest, Largest, Largest, Largest, {32767, 32767, 65534, 65534}},
+        BoundsCase{
+            {"SmallestNumbers"}, Smallest, Smallest, Smallest, Smallest, {-32768, -32768, -32768, -32768}}),
     RowName);
 
 } // namespace

@@ -286,6 +286,23 @@ INSTANTIATE_TEST_SUITE_P(
                   "malformed number 4294967296"},
         FaultCase{"NumberOutOfRange", "Form1: TReaderForm {\n  Width = 3000000000\n}\n", 2,
                   "number 3000000000 is out of range"},
+        // A place or size beyond what a window system's coordinates hold would overflow the
+        // control's edges.
+        FaultCase{"LeftAtTheLargestNumber",
+                  "Form1: TReaderForm {\n  Probe1: TProbe {\n    Left = 2147483647\n  }\n}\n", 3,
+                  "Left cannot be 2147483647 (the range is -32768 to 32767)"},
+        FaultCase{"LeftBelowTheCoordinates", "Form1: TReaderForm {\n  Left = -32769\n}\n", 2,
+                  "Left cannot be -32769"},
+        FaultCase{"TopAtTheSmallestNumber", "Form1: TReaderForm {\n  Top = -2147483648\n}\n", 2,
+                  "Top cannot be -2147483648"},
+        FaultCase{"WidthBeyondTheCoordinates",
+                  "Form1: TReaderForm {\n  Probe1: TProbe {\n    Width = 32768\n  }\n}\n", 3,
+                  "Width cannot be 32768 (the range is 0 to 32767)"},
+        FaultCase{"NegativeHeight", "Form1: TReaderForm {\n  Height = -1\n}\n", 2, "Height cannot be -1"},
+        FaultCase{"ClientWidthBeyondTheCoordinates", "Form1: TReaderForm {\n  ClientWidth = 40000\n}\n", 2,
+                  "ClientWidth cannot be 40000"},
+        FaultCase{"NegativeClientHeight", "Form1: TReaderForm {\n  ClientHeight = -5\n}\n", 2,
+                  "ClientHeight cannot be -5"},
         FaultCase{"UnterminatedString", "Form1: TReaderForm {\n  Caption = \"Setup\n}\n", 2,
                   "unterminated string"},
         FaultCase{"UnknownEscape", "Form1: TReaderForm {\n  Caption = \"a\\qb\"\n}\n", 2,
@@ -362,6 +379,18 @@ TEST_F(FormReaderTest, AStoredLabelKeepsItsSizeUnlessItSizesItself) {
     auto* fitted = form.FindRequired<TLabel>("Fitted");
     EXPECT_GT(fitted->Width(), 0);
     EXPECT_LT(fitted->Width(), 300);
+}
+
+TEST_F(FormReaderTest, PlacesAndSizesAtTheEndsOfTheCoordinatesAreRead) {
+    TReaderForm form(nullptr);
+    TFormReader("Form1: TReaderForm {\n"
+                "  Low: TProbe { Left = -32768 Top = -32768 Width = 0 Height = 0 }\n"
+                "  High: TProbe { Left = 32767 Top = 32767 Width = 32767 Height = 32767 }\n"
+                "}\n",
+                "test.form")
+        .ReadInto(form);
+    EXPECT_EQ(form.FindRequired<TProbe>("Low")->BoundsRect(), (TRect{-32768, -32768, -32768, -32768}));
+    EXPECT_EQ(form.FindRequired<TProbe>("High")->BoundsRect(), (TRect{32767, 32767, 65534, 65534}));
 }
 
 // Components nested ever deeper: each a level of the parser's descent.

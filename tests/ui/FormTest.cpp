@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,23 @@ TEST(FormTest, BoundsAreTheOuterFrameOnTheScreen) {
     EXPECT_EQ(form.ClientWidth(), inner.width());
     EXPECT_EQ(form.ClientHeight(), inner.height());
     EXPECT_EQ(form.ClientWidget()->size(), QSize(form.ClientWidth(), form.ClientHeight()));
+}
+
+// A form asked to lie beyond the coordinates that the layer supports is shown within them, where
+// the window system puts it at their end, with its frame worked out there.
+TEST(FormTest, AFormAskedToLieBeyondTheCoordinatesIsShownWithinThem) {
+    for (const int asked : {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        TForm form(nullptr);
+        form.SetBounds(asked, asked, 400, 300);
+        ShowAndWait(&form);
+        EXPECT_EQ(Frame(form), BoundsOf(form));
+        for (const int edge : {form.Left(), form.Top()}) {
+            EXPECT_GE(edge, MinCoordinate) << asked;
+            EXPECT_LE(edge, MaxCoordinate) << asked;
+        }
+        EXPECT_EQ(form.Width(), 400);
+        EXPECT_EQ(form.Height(), 300);
+    }
 }
 
 TEST(FormTest, AMenuBarTakesItsHeightFromTheClientArea) {

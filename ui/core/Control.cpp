@@ -3,6 +3,8 @@
 #include "ui/base/Exception.h"
 #include "ui/core/WinControl.h"
 
+#include <algorithm>
+
 namespace ui {
 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FFont(std::make_unique<TFont>()) {
@@ -47,8 +49,10 @@ void TControl::SetParentComponent(TComponent* parent) {
 void TControl::SetBounds(int left, int top, int width, int height) {
     if (FAutoSize && !IsLoading())
         CanAutoSize(width, height);
-    width = std::max(0, width);
-    height = std::max(0, height);
+    left = std::clamp(left, MinCoordinate, MaxCoordinate);
+    top = std::clamp(top, MinCoordinate, MaxCoordinate);
+    width = std::clamp(width, 0, MaxCoordinate);
+    height = std::clamp(height, 0, MaxCoordinate);
     if (left == FLeft && top == FTop && width == FWidth && height == FHeight)
         return;
     const bool resized = width != FWidth || height != FHeight;

@@ -24,6 +24,12 @@ enum class TControlStyleKind {
 };
 using TControlStyle = TSet<TControlStyleKind>;
 
+// The coordinates the layer supports: those of a window system, 16 bits with a sign. A control
+// lies within them and its size within their positive half, so that its edges (left plus
+// width) and the sums the layer makes of them stay far inside an int.
+constexpr int MinCoordinate = -32768;
+constexpr int MaxCoordinate = 32767;
+
 class TControl : public TComponent {
 public:
     explicit TControl(TComponent* AOwner);
@@ -43,7 +49,8 @@ public:
     void SetTop(int v) { SetBounds(FLeft, v, FWidth, FHeight); }
     void SetWidth(int v) { SetBounds(FLeft, FTop, v, FHeight); }
     void SetHeight(int v) { SetBounds(FLeft, FTop, FWidth, v); }
-    // With AutoSize on, CanAutoSize may change the size asked for.
+    // With AutoSize on, CanAutoSize may change the size asked for. A place or size beyond the
+    // supported coordinates is taken as the nearest one they hold.
     virtual void SetBounds(int left, int top, int width, int height);
     TRect BoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
     virtual int ClientWidth() const { return FWidth; }

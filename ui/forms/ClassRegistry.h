@@ -9,6 +9,7 @@
 
 #include <any>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <utility>
@@ -84,13 +85,17 @@ template <class C> class TPublish {
 public:
     TPublish() : FInfo(TClassRegistry::Register(C::StaticClassName(), ParentName(), Factory())) {}
 
-    // A whole number of the setter's type; a value that the type cannot hold is an error.
-    template <class I> TPublish& Int(const std::string& name, void (C::*set)(I)) {
+    // A whole number of the setter's type, from min to max when they are given; a value that
+    // the type cannot hold, or one outside them, is an error.
+    template <class I>
+    TPublish& Int(const std::string& name, void (C::*set)(I), int64_t min = std::numeric_limits<I>::min(),
+                  int64_t max = std::numeric_limits<I>::max()) {
         static_assert(std::is_integral_v<I> && !std::is_same_v<I, bool>);
-        return Add(name, [set, name](C& o, const TFormValue& v, TReadContext& c) {
+        return Add(name, [set, name, min, max](C& o, const TFormValue& v, TReadContext& c) {
             const int64_t value = reading::Integer(v, c);
-            if (!std::in_range<I>(value))
-                c.Fail(v.Line, name + " cannot be " + std::to_string(value));
+            if (!std::in_range<I>(value) || value < min || value > max)
+                c.Fail(v.Line, name + " cannot be " + std::to_string(value) + " (the range is " +
+                                   std::to_string(min) + " to " + std::to_string(max) + ")");
             (o.*set)(static_cast<I>(value));
         });
     }

@@ -13,12 +13,12 @@ namespace {
 void RegisterControls() {
     TPublish<TComponent>().Int("Tag", &TComponent::SetTag);
     TPublish<TControl>()
-        .Int("Left", &TControl::SetLeft)
-        .Int("Top", &TControl::SetTop)
-        .Int("Width", &TControl::SetWidth)
-        .Int("Height", &TControl::SetHeight)
-        .Int("ClientWidth", &TControl::SetClientWidth)
-        .Int("ClientHeight", &TControl::SetClientHeight)
+        .Int("Left", &TControl::SetLeft, MinCoordinate, MaxCoordinate)
+        .Int("Top", &TControl::SetTop, MinCoordinate, MaxCoordinate)
+        .Int("Width", &TControl::SetWidth, 0, MaxCoordinate)
+        .Int("Height", &TControl::SetHeight, 0, MaxCoordinate)
+        .Int("ClientWidth", &TControl::SetClientWidth, 0, MaxCoordinate)
+        .Int("ClientHeight", &TControl::SetClientHeight, 0, MaxCoordinate)
         .Bool("Visible", &TControl::SetVisible)
         .Bool("Enabled", &TControl::SetEnabled)
         .Color("Color", &TControl::SetColor)
