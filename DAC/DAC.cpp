@@ -3,7 +3,7 @@
 
 #include "DAC/Main.h"
 #include "ProjectInfo.h"
-#include "ui/core/Program.h"
+#include "ui/start/Program.h"
 
 int main(int argc, char** argv) {
     const ui::TProgramInfo info{"MX-4820 DAC", mx4820::Version,

@@ -1,6 +1,7 @@
 #include "DAC/Main.h"
 
 #include "driverlink/HwLink.h"
+#include "ui/forms/FormReader.h"
 #include "ui/util/NumberFormat.h"
 #include "ui/util/Strings.h"
 
@@ -47,7 +48,7 @@ TMainForm::TMainForm(ui::TComponent* AOwner) : ui::TForm(AOwner) {
     RegisterHandler("ExitButtonClick", &TMainForm::ExitButtonClick);
     RegisterHandler("GroupBitsClick", &TMainForm::GroupBitsClick);
     RegisterHandler("ValueChange", &TMainForm::ValueChange);
-    ReadForm("Main.form");
+    ReadForm(*this, "Main.form");
 }
 
 void TMainForm::Loaded() {

@@ -2,10 +2,10 @@
 
 #include "ProjectInfo.h"
 #include "template/MainForm.h"
-#include "ui/core/Program.h"
+#include "ui/start/Program.h"
 
 int main(int argc, char** argv) {
-    settings::TMainForm* MainForm = nullptr;
+    cardtemplate::TMainForm* MainForm = nullptr;
     const ui::TProgramInfo info{"MX-4820 Settings", mx4820::Version,
                                 "Jumper set-up assistant for the MX-4820 analog I/O card", mx4820::Licence,
                                 "Setup"};

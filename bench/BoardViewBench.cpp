@@ -11,14 +11,14 @@
 #include "SetupCtrls/BoardView/PopupForm.h"
 #include "SetupCtrls/Options/RadioPanel.h"
 #include "bench/StepBench.h"
+#include "bench/bare/BareBoardWindow.h"
+#include "bench/bare/BarePopupWindow.h"
+#include "ui/base/Resources.h"
 #include "ui/controls/ComboBox.h"
 #include "ui/controls/Label.h"
 #include "ui/core/Form.h"
 #include "ui/core/MenuItem.h"
-#include "ui/forms/Resources.h"
 #include "ui/graphics/JPEGImage.h"
-#include "ui/testing/BareBoardWindow.h"
-#include "ui/testing/BarePopupWindow.h"
 #include "ui/testing/UiTest.h"
 
 #include <cstdio>

@@ -5,8 +5,8 @@
 
 #include "DAC/Main.h"
 #include "bench/StepBench.h"
+#include "bench/bare/BareDacWindow.h"
 #include "driverlink/HwLink.h"
-#include "ui/testing/BareDacWindow.h"
 #include "ui/testing/UiTest.h"
 
 #include <cmath>

@@ -6,9 +6,9 @@
 // to show what the cost owes to the window's size.
 
 #include "bench/StepBench.h"
+#include "bench/bare/BareBoardWindow.h"
 #include "template/MainForm.h"
-#include "ui/forms/Resources.h"
-#include "ui/testing/BareBoardWindow.h"
+#include "ui/base/Resources.h"
 #include "ui/testing/UiTest.h"
 
 #include <cstdio>
@@ -42,7 +42,7 @@ public:
     }
 
 private:
-    std::unique_ptr<settings::TMainForm> FForm{std::make_unique<settings::TMainForm>(nullptr)};
+    std::unique_ptr<cardtemplate::TMainForm> FForm{std::make_unique<cardtemplate::TMainForm>(nullptr)};
     ui::TWinControl* FTarget = nullptr;
 };
 

@@ -4,19 +4,20 @@
 
 #include "template/MainForm.h"
 #include "ui/core/Application.h"
+#include "ui/start/Start.h"
 #include "ui/testing/PaintWatch.h"
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
     using ui::Application;
-    Application->Initialize(argc, argv);
+    ui::Start(argc, argv);
     ui::testing::WhenWindowFirstPainted("Instructions for Settings utility", [] {
         std::puts("painted");
         std::fflush(stdout);
         Application->Terminate();
     });
-    settings::TMainForm* MainForm = nullptr;
+    cardtemplate::TMainForm* MainForm = nullptr;
     Application->CreateForm(MainForm);
     Application->Run();
     return 0;

@@ -3,13 +3,14 @@
 
 #include "template/MainForm.h"
 #include "ui/core/Application.h"
+#include "ui/start/Start.h"
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
     using ui::Application;
-    Application->Initialize(argc, argv);
-    settings::TMainForm* MainForm = nullptr;
+    ui::Start(argc, argv);
+    cardtemplate::TMainForm* MainForm = nullptr;
     Application->CreateForm(MainForm);
     Application->OnIdle = [MainForm](ui::TObject*, bool&) {
         if (!MainForm->BoardImage1->PositionKnown())

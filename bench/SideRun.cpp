@@ -2,7 +2,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "bench/StepBench.h"
-#include "ui/core/Application.h"
+#include "ui/start/Start.h"
 #include "ui/testing/OffscreenScreen.h"
 
 #include <chrono>
@@ -81,7 +81,7 @@ int RunSide(int argc, char** argv, const TProgramFactory& makeProgram) {
         ui::testing::UseOffscreenScreen(a.ScreenWidth, a.ScreenHeight);
     else
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    ui::Application->Initialize(argc, argv);
+    ui::Start(argc, argv);
     const std::unique_ptr<TStepProgram> program = makeProgram(a.Side);
     for (int i = 0; i < WarmUpSteps; ++i) {
         program->BeforeStep();

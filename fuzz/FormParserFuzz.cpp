@@ -1,7 +1,7 @@
 // Parses any text as a stored form and as a stored part: the parser gives a tree or a read
 // error naming the file and the line, whatever the nesting, the numbers or the strings.
 
-#include "ui/core/Exception.h"
+#include "ui/base/Exception.h"
 #include "ui/forms/FormParser.h"
 
 #include <cstdlib>

@@ -4,9 +4,10 @@
 #include "SetupCtrls/Registration.h"
 #include "examples/CardCheck/InputTable.h"
 #include "template/MainForm.h"
+#include "ui/base/Exception.h"
 #include "ui/core/Application.h"
-#include "ui/core/Exception.h"
 #include "ui/forms/FormReader.h"
+#include "ui/start/Start.h"
 
 #include <cstdlib>
 #include <string>
@@ -29,7 +30,7 @@ void TMainForm::Ignore(ui::TObject*) {}
 
 void StartApplication(int* argc, char*** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    ui::Application->Initialize(*argc, *argv);
+    ui::Start(*argc, *argv);
     ui::Application->SetMessageBoxFunction(
         [](const std::string&, const std::string&, int) { return ui::IDOK; });
     // What the Settings and CardCheck forms are made of besides the layer.

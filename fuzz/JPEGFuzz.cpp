@@ -1,7 +1,7 @@
 // Decodes any bytes as a JPEG picture: what decodes has a size within the limit and draws;
 // what does not throws EInvalidGraphic.
 
-#include "ui/core/Exception.h"
+#include "ui/base/Exception.h"
 #include "ui/graphics/Bitmap.h"
 #include "ui/graphics/JPEGImage.h"
 

@@ -11,10 +11,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // An environment variable ends at its first NUL.
     const std::string cards(reinterpret_cast<const char*>(data), size);
-    const hwlink::SimConfig config = hwlink::SimConfig::FromValues(cards.c_str(), nullptr);
+    const hwlink::TSimConfig config = hwlink::TSimConfig::FromValues(cards.c_str(), nullptr);
     const auto& ids = config.DeviceIds();
     const std::string& problem = config.Problem();
-    const bool listed = ids.size() <= hwlink::SimConfig::MaxCards &&
+    const bool listed = ids.size() <= hwlink::TSimConfig::MaxCards &&
                         std::ranges::all_of(ids, [](uint32_t id) { return id <= 0xFFFF; });
     const bool reported =
         ids.empty() && problem.size() < 300 &&

@@ -1,6 +1,6 @@
-#include "CallTrace.h"
+#include "hwlink/CallTrace.h"
 
-#include "Quoted.h"
+#include "hwlink/Quoted.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -36,10 +36,9 @@ int OpenRegularFile(const std::string& path, std::string& problem) {
 
 } // namespace
 
-CallTrace::CallTrace(const std::string& path) {
-    if (path.empty()) {
+TCallTrace::TCallTrace(const std::string& path) {
+    if (path.empty())
         return;
-    }
     std::string problem;
     FFile = OpenRegularFile(path, problem);
     if (FFile < 0) {
@@ -49,16 +48,14 @@ CallTrace::CallTrace(const std::string& path) {
     }
 }
 
-CallTrace::~CallTrace() {
-    if (FFile >= 0) {
+TCallTrace::~TCallTrace() {
+    if (FFile >= 0)
         ::close(FFile);
-    }
 }
 
-void CallTrace::Write(std::string_view name, std::initializer_list<int64_t> arguments) const {
-    if (FFile < 0) {
+void TCallTrace::Write(std::string_view name, std::initializer_list<int64_t> arguments) const {
+    if (FFile < 0)
         return;
-    }
     std::string line(name);
     for (const int64_t argument : arguments) {
         line += ' ';
@@ -68,12 +65,10 @@ void CallTrace::Write(std::string_view name, std::initializer_list<int64_t> argu
     std::string_view rest = line;
     while (!rest.empty()) {
         const ssize_t written = ::write(FFile, rest.data(), rest.size());
-        if (written < 0 && errno == EINTR) {
+        if (written < 0 && errno == EINTR)
             continue;
-        }
-        if (written <= 0) {
+        if (written <= 0)
             return;
-        }
         rest.remove_prefix(static_cast<std::size_t>(written));
     }
 }

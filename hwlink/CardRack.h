@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SimulatedCard.h"
+#include "hwlink/SimulatedCard.h"
 
 #include "driverlink/HwLink.h"
 
@@ -12,13 +12,13 @@ namespace hwlink {
 
 // The simulated cards in library order, and every operation of the library on them by card number or
 // by I/O port. Card i decodes the I/O window of RegisterSpaceSize ports from IoBase + i * RegisterSpaceSize,
-// which QueryBarBase reports as its BAR 0. Not locked: SimDriver serialises the calls.
-class CardRack {
+// which QueryBarBase reports as its BAR 0. Not locked: TSimDriver serialises the calls.
+class TCardRack {
 public:
     static constexpr int32_t IoBase = 0xC000;
     static constexpr uint32_t TemperatureTenths = 350;
 
-    explicit CardRack(const std::vector<uint32_t>& deviceIds);
+    explicit TCardRack(const std::vector<uint32_t>& deviceIds);
 
     int32_t CardCount() const { return static_cast<int32_t>(FCards.size()); }
 
@@ -55,25 +55,23 @@ public:
 private:
     // Hands a read value to the caller's variable, converted to its type, only when the read succeeded.
     template <typename T> static int32_t Deliver(int32_t result, uint32_t raw, T* value) {
-        if (result != Success) {
+        if (result != Success)
             return result;
-        }
-        if (value == nullptr) {
+        if (value == nullptr)
             return BadArgument;
-        }
         *value = static_cast<T>(raw);
         return Success;
     }
 
-    const SimulatedCard* Find(int32_t card) const;
-    SimulatedCard* Find(int32_t card);
+    const TSimulatedCard* Find(int32_t card) const;
+    TSimulatedCard* Find(int32_t card);
     // Finds the card whose I/O window holds port, and the port's offset in that window.
     bool Decode(int32_t port, int32_t& card, int32_t& offset) const;
 
     int32_t RegisterRead(int32_t card, int32_t offset, std::size_t width, uint32_t& value) const;
     int32_t PortRead(int32_t port, std::size_t width, uint32_t& value) const;
 
-    std::vector<SimulatedCard> FCards;
+    std::vector<TSimulatedCard> FCards;
 };
 
 } // namespace hwlink

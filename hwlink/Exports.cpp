@@ -2,16 +2,16 @@
 // Every call is traced with its value arguments; pointers, and the reserved arguments of QueryCardInfo,
 // are left out of the trace since their values mean nothing to a reader of it.
 
-#include "SimDriver.h"
+#include "hwlink/SimDriver.h"
 
 #include "driverlink/HwLink.h"
 
-using hwlink::SimDriver;
+using hwlink::TSimDriver;
 
 namespace {
 
 // Built when the library is loaded, so the environment is read exactly once.
-SimDriver Driver{hwlink::SimConfig::FromEnvironment()};
+TSimDriver Driver{hwlink::TSimConfig::FromEnvironment()};
 
 } // namespace
 

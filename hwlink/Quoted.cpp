@@ -1,4 +1,4 @@
-#include "Quoted.h"
+#include "hwlink/Quoted.h"
 
 #include <cstdio>
 
@@ -38,13 +38,11 @@ void AppendEscaped(std::string& into, char c) {
 std::string Quoted(std::string_view text) {
     std::string shown;
     std::size_t used = 0;
-    for (; used < text.size() && shown.size() < MaxQuoted; ++used) {
+    for (; used < text.size() && shown.size() < MaxQuoted; ++used)
         AppendEscaped(shown, text[used]);
-    }
     std::string quoted = '"' + shown + '"';
-    if (used < text.size()) {
+    if (used < text.size())
         quoted += "... (" + std::to_string(text.size()) + " bytes)";
-    }
     return quoted;
 }
 

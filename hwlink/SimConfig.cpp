@@ -1,6 +1,6 @@
-#include "SimConfig.h"
+#include "hwlink/SimConfig.h"
 
-#include "Quoted.h"
+#include "hwlink/Quoted.h"
 
 #include "driverlink/HwLink.h"
 
@@ -22,32 +22,28 @@ std::string_view Trim(std::string_view text) {
 }
 
 std::optional<uint32_t> ParseDeviceId(std::string_view item) {
-    if (item.empty() || item.size() > 4) {
+    if (item.empty() || item.size() > 4)
         return std::nullopt;
-    }
     uint32_t id = 0;
     const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), id, 16);
-    if (error != std::errc{} || end != item.data() + item.size()) {
+    if (error != std::errc{} || end != item.data() + item.size())
         return std::nullopt;
-    }
     return id;
 }
 
 } // namespace
 
-SimConfig SimConfig::FromEnvironment() {
-    SimConfig config = FromValues(std::getenv("HWLINK_SIM_CARDS"), std::getenv("HWLINK_SIM_TRACE"));
-    if (!config.FProblem.empty()) {
+TSimConfig TSimConfig::FromEnvironment() {
+    TSimConfig config = FromValues(std::getenv("HWLINK_SIM_CARDS"), std::getenv("HWLINK_SIM_TRACE"));
+    if (!config.FProblem.empty())
         std::fputs((config.FProblem + "\n").c_str(), stderr);
-    }
     return config;
 }
 
-SimConfig SimConfig::FromValues(const char* cards, const char* tracePath) {
-    SimConfig config;
-    if (tracePath != nullptr) {
+TSimConfig TSimConfig::FromValues(const char* cards, const char* tracePath) {
+    TSimConfig config;
+    if (tracePath != nullptr)
         config.FTracePath = tracePath;
-    }
     if (cards == nullptr) {
         config.FDeviceIds = {MX4820DeviceId};
     } else {
@@ -56,10 +52,9 @@ SimConfig SimConfig::FromValues(const char* cards, const char* tracePath) {
     return config;
 }
 
-void SimConfig::ReadCardList(std::string_view text) {
-    if (text.empty()) {
+void TSimConfig::ReadCardList(std::string_view text) {
+    if (text.empty())
         return;
-    }
     std::size_t start = 0;
     for (std::size_t number = 1;; ++number) {
         const std::size_t comma = text.find(',', start);
@@ -71,9 +66,8 @@ void SimConfig::ReadCardList(std::string_view text) {
             return;
         }
         FDeviceIds.push_back(*id);
-        if (comma == std::string_view::npos) {
+        if (comma == std::string_view::npos)
             break;
-        }
         start = comma + 1;
     }
     if (FDeviceIds.size() > MaxCards) {
@@ -82,7 +76,7 @@ void SimConfig::ReadCardList(std::string_view text) {
     }
 }
 
-void SimConfig::Reject(const std::string& problem) {
+void TSimConfig::Reject(const std::string& problem) {
     FDeviceIds.clear();
     FProblem = "hwlink: HWLINK_SIM_CARDS: " + problem + "; no card is served";
 }

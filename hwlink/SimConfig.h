@@ -15,18 +15,18 @@ namespace hwlink {
 //                   and tabs around an item are ignored. Unset: one MX-4820. Empty or blank: no card.
 //                   At most MaxCards cards. A malformed list is reported in one line on standard error,
 //                   quoting the bad item escaped and cut (Quoted.h), and then no card is served.
-// HWLINK_SIM_TRACE  The regular file to which CallTrace appends a line for every call, failed calls too: the
+// HWLINK_SIM_TRACE  The regular file to which TCallTrace appends a line for every call, failed calls too: the
 //                   export's name and its value arguments. Pointer arguments and the reserved arguments
 //                   of QueryCardInfo are left out ("QueryCardInfo 0", "RelInPortB 0 16"). Unset or empty:
 //                   no trace.
-class SimConfig {
+class TSimConfig {
 public:
     static constexpr std::size_t MaxCards = 32;
 
     // Reports a problem on standard error.
-    static SimConfig FromEnvironment();
+    static TSimConfig FromEnvironment();
     // From the variables' values, nullptr for one that is unset.
-    static SimConfig FromValues(const char* cards, const char* tracePath);
+    static TSimConfig FromValues(const char* cards, const char* tracePath);
 
     const std::vector<uint32_t>& DeviceIds() const { return FDeviceIds; }
     const std::string& TracePath() const { return FTracePath; }

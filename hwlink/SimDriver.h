@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CallTrace.h"
-#include "CardRack.h"
-#include "SimConfig.h"
+#include "hwlink/CallTrace.h"
+#include "hwlink/CardRack.h"
+#include "hwlink/SimConfig.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -13,28 +13,28 @@ namespace hwlink {
 
 // The stand-in's state: the cards and the trace, behind one mutex, so that callers on several threads
 // see every call whole and the trace lists the calls in the order in which they acted.
-class SimDriver {
+class TSimDriver {
 public:
     // One call in progress: holds the lock and gives access to the cards until it is destroyed.
-    class Session {
+    class TSession {
     public:
-        Session(std::mutex& mutex, CardRack& rack) : FLock(mutex), FRack(rack) {}
-        CardRack* operator->() const { return &FRack; }
+        TSession(std::mutex& mutex, TCardRack& rack) : FLock(mutex), FRack(rack) {}
+        TCardRack* operator->() const { return &FRack; }
 
     private:
         std::unique_lock<std::mutex> FLock;
-        CardRack& FRack;
+        TCardRack& FRack;
     };
 
-    explicit SimDriver(const SimConfig& config);
+    explicit TSimDriver(const TSimConfig& config);
 
     // Starts a call of the export name: locks, then traces the call with its value arguments.
-    Session Enter(std::string_view name, std::initializer_list<int64_t> arguments);
+    TSession Enter(std::string_view name, std::initializer_list<int64_t> arguments);
 
 private:
     std::mutex FMutex;
-    CallTrace FTrace;
-    CardRack FRack;
+    TCallTrace FTrace;
+    TCardRack FRack;
 };
 
 } // namespace hwlink

@@ -11,12 +11,12 @@ namespace hwlink {
 // An MX-4820 starts with a test signal on every A/D input, so that a program that reads them has
 // something to show: input N holds N × 0x1111, a staircase from 0x0000 to 0xFFFF over the 16
 // channels that touches both ends of any range.
-class SimulatedCard {
+class TSimulatedCard {
 public:
     static constexpr int32_t RegisterSpaceSize = 256;
     static constexpr uint16_t InputStep = 0x1111;
 
-    explicit SimulatedCard(uint32_t deviceId);
+    explicit TSimulatedCard(uint32_t deviceId);
 
     uint32_t DeviceId() const { return FDeviceId; }
 

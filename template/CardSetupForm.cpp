@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace settings {
+namespace cardtemplate {
 
 using namespace setupctrls;
 using ui::TObject;
@@ -179,4 +179,4 @@ void TCardSetupForm::ADRangeJumperA1Click(TObject*) {
     ADRangeJumperClick(*ADRangeJumperA1);
 }
 
-} // namespace settings
+} // namespace cardtemplate

@@ -16,7 +16,7 @@
 #include "ui/controls/Label.h"
 #include "ui/core/Form.h"
 
-namespace settings {
+namespace cardtemplate {
 
 class TCardSetupForm : public ui::TForm {
 public:
@@ -101,4 +101,4 @@ private:
     void ADRangeJumperClick(setupctrls::TThreeJumper& clicked);
 };
 
-} // namespace settings
+} // namespace cardtemplate

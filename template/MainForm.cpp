@@ -4,14 +4,15 @@
 #include "SetupCtrls/Frame/TechForm.h"
 #include "ui/core/Application.h"
 #include "ui/core/ProgramInfo.h"
+#include "ui/forms/FormReader.h"
 
-namespace settings {
+namespace cardtemplate {
 
 using ui::TObject;
 
 TMainForm::TMainForm(ui::TComponent* AOwner) : TCardSetupForm(AOwner) {
     RegisterHandlers();
-    ReadForm("MainForm.form");
+    ReadForm(*this, "MainForm.form");
 }
 
 void TMainForm::RegisterHandlers() {
@@ -56,4 +57,4 @@ void TMainForm::About1Click(TObject*) {
     ui::ShowAboutBox();
 }
 
-} // namespace settings
+} // namespace cardtemplate

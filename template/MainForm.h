@@ -6,7 +6,7 @@
 #include "template/CardSetupForm.h"
 #include "ui/core/MenuItem.h"
 
-namespace settings {
+namespace cardtemplate {
 
 class TMainForm : public TCardSetupForm {
 public:
@@ -43,4 +43,4 @@ private:
     void RegisterHandlers();
 };
 
-} // namespace settings
+} // namespace cardtemplate

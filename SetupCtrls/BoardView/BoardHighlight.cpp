@@ -8,31 +8,9 @@
 #include "SetupCtrls/Options/RadioPanel.h"
 #include "ui/core/Screen.h"
 
-#include <algorithm>
-#include <array>
-
 namespace setupctrls {
 
 using namespace ui;
-
-namespace {
-
-struct TypeLook {
-    TColor Ring;
-    float Normal, Active, Hover;
-};
-
-const TypeLook* LookOf(THighlightType type) {
-    static const std::array<TypeLook, 3> looks{{
-        {0xFF0000, 0.25f, 1.0f, 0.5f}, // htOptions: blue
-        {0x00FFFF, 0.5f, 1.0f, 0.75f}, // htSettings: yellow
-        {0x0000FF, 0.5f, 1.0f, 0.75f}, // htCalibration: red
-    }};
-    const auto index = static_cast<size_t>(type);
-    return index < looks.size() ? &looks[index] : nullptr;
-}
-
-} // namespace
 
 TBoardHighlight::TBoardHighlight(TComponent* AOwner)
     : TGraphicControl(AOwner), FHighlightType(THighlightType::htOptions),
@@ -53,7 +31,7 @@ TBoardHighlight::~TBoardHighlight() {
 void TBoardHighlight::SetHighlightType(THighlightType value) {
     if (!StoreChanged(FHighlightType, value))
         return;
-    if (const TypeLook* look = LookOf(value)) {
+    if (const THighlightLook* look = LookOf(value)) {
         FRingColor = look->Ring;
         FNormalStrength = look->Normal;
         FActiveStrength = look->Active;
@@ -88,19 +66,7 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel* value) {
 }
 
 void TBoardHighlight::LinkRadioPanel(TRadioPanel* value) {
-    KeepReference(FRadioPanel, value);
-}
-
-void TBoardHighlight::Notification(TComponent* component, TOperation operation) {
-    TGraphicControl::Notification(component, operation);
-    if (operation != TOperation::opRemove)
-        return;
-    if (component == FRadioPanel)
-        FRadioPanel = nullptr;
-    if (component == FMainMenu)
-        FMainMenu = nullptr;
-    if (component == FPopup)
-        FPopup = nullptr;
+    FRadioPanel = value;
 }
 
 bool TBoardHighlight::IsTwin(const TControl* other) const {
@@ -114,7 +80,7 @@ template <class F> void TBoardHighlight::ForEachTwin(F action, bool excludeSelf)
     TBoardImage* board = ExactClass<TBoardImage>(Parent());
     if (!board)
         return;
-    TGuard<TBoardImage> alive(board);
+    TRef<TBoardImage> alive(board);
     int count = board->ControlCount();
     for (int i = 0; i < count && alive && i < board->ControlCount();) {
         TControl* child = board->Controls(i);
@@ -158,7 +124,7 @@ void TBoardHighlight::Paint() {
 void TBoardHighlight::Prepare() {
     BuildImages();
     if (TBoardImage* board = ExactClass<TBoardImage>(Parent())) {
-        KeepReference(FMainMenu, board->Menu());
+        FMainMenu = board->Menu();
         AddMenuEntry();
     }
 }
@@ -195,7 +161,7 @@ void TBoardHighlight::CMMouseEnter(TMessage& message) {
         return;
     FHovered = true;
     Invalidate();
-    TGuard<TBoardHighlight> self(this);
+    TRef<TBoardHighlight> self(this);
     if (FCreatePopup)
         ShowPopup();
     if (!self || message.WParam == 1)
@@ -207,7 +173,7 @@ void TBoardHighlight::CMMouseEnter(TMessage& message) {
 void TBoardHighlight::CMMouseLeave(TMessage& message) {
     if (!FHovered)
         return;
-    TGuard<TBoardHighlight> self(this);
+    TRef<TBoardHighlight> self(this);
     if (FPopup && !FPinned) {
         if (FPopup->ContainsScreenPoint(Screen->CursorPos())) {
             FPopup->CloseOnLeave = true;
@@ -225,7 +191,7 @@ void TBoardHighlight::CMMouseLeave(TMessage& message) {
 }
 
 void TBoardHighlight::Click() {
-    TGuard<TBoardHighlight> self(this);
+    TRef<TBoardHighlight> self(this);
     TGraphicControl::Click();
     if (self)
         Pin();
@@ -284,66 +250,13 @@ void TBoardHighlight::ShowPopup() {
 }
 
 void TBoardHighlight::BuildPopup() {
-    constexpr int BareWidth = 194, BareHeight = 141, BareMemoHeight = 58;
-    constexpr int MinWidth = 194, MinHeight = 122;
-    // Below the panel: the memo's margin, the buttons and the status bar.
-    constexpr int BelowMemo = 51;
-    // A popup without a panel opens this far below the highlight's parent.
-    constexpr int BelowParent = 38;
-
-    auto* popup = new TPopupForm(this);
-    FPopup = popup;
-    popup->Highlight = this;
     FPinned = false;
-
-    int memoHeight = BareMemoHeight;
-    TPoint panelAt;
-    if (FRadioPanel) {
-        memoHeight = FRadioPanel->MemoHeight();
-        popup->OnActivate = FRadioPanel->OnActivate;
-        popup->OnDeactivate = FRadioPanel->OnDeactivate;
-        panelAt = {FRadioPanel->Left(), FRadioPanel->Top()};
-        FRadioPanel->SetBounds(0, 0, FRadioPanel->Width(), FRadioPanel->Height());
-        popup->SetClientWidth(FRadioPanel->Width());
-        popup->SetClientHeight(FRadioPanel->Height() + memoHeight + BelowMemo);
-        // Shown only once inside the popup: shown on the main form, at its top left corner,
-        // it could come under the pointer, which would leave the circle while the popup is
-        // half built.
-        FRadioPanel->SetParent(popup);
-        FRadioPanel->SetVisible(true);
-        FRadioPanel->SetAnchors(FRadioPanel->FinalAnchors());
-        FRadioPanel->SetPlaced(true);
-    } else {
-        popup->SetBounds(popup->Left(), popup->Top(), BareWidth, BareHeight);
-    }
-
-    popup->SetCaption(FCaptionText);
-    popup->SetBounds(popup->Left(), popup->Top(), std::max(MinWidth, popup->Width()),
-                     std::max(MinHeight, popup->Height()));
-    popup->SetMinSize(popup->Width(), popup->Height());
-    popup->SetTag(static_cast<int>(FHighlightType));
-
-    // At the panel's place on the main form, shifted as far as the board moved when it
-    // centred itself; the board's position within its parent serves as screen position.
-    TPoint at{Parent()->Left(), Parent()->Top() + Parent()->Height() + BelowParent};
-    if (const TBoardImage* board = ExactClass<TBoardImage>(Parent()); FRadioPanel && board)
-        at = {board->Left() - (board->DesignLeft() - panelAt.X),
-              board->Top() - (board->DesignTop() - panelAt.Y)};
-    else if (FRadioPanel)
-        at = {Parent()->Left(), Parent()->Top()};
-    popup->SetBounds(at.X, at.Y, popup->Width(), popup->Height());
-
-    popup->OnClose = [self = TGuard<TBoardHighlight>(this)](TObject* sender, TCloseAction& action) {
-        if (self)
-            self->PopupClose(sender, action);
-    };
-    popup->BuildControls(memoHeight, FRadioPanel ? FRadioPanel->Lines() : nullptr);
-    popup->KeepOnScreen();
-    popup->Show();
+    FPopup = new TPopupForm(this);
+    FPopup->Show();
     if (FRadioPanel && FRadioPanel->CanFocus())
         FRadioPanel->SetFocus();
     else if (!FRadioPanel)
-        popup->DoneButton->SetFocus();
+        FPopup->DoneButton->SetFocus();
 }
 
 void TBoardHighlight::ClosePopup() {
@@ -368,31 +281,11 @@ void TBoardHighlight::DoneClick(TObject*) {
 void TBoardHighlight::AddMenuEntry() {
     if (!FMainMenu)
         return;
-    TMenuItem* bar = FMainMenu->Items();
-    const int count = bar->Count();
-    TComponent* owner = FMainMenu->Owner();
-    const std::string caption = highlightmenu::GroupCaption(FHighlightType);
-    TMenuItem* group = bar->Find(caption);
-    if (group && group->Find(FTitle))
-        return; // a twin, or another highlight of this title and type, came first
-    if (!group) {
-        group = new TMenuItem(owner);
-        group->SetName(highlightmenu::UniqueName(owner, highlightmenu::GroupName(FHighlightType)));
-        group->SetCaption(caption);
-        bar->Insert(highlightmenu::GroupInsertionIndex(*FMainMenu, FHighlightType, count), group);
-    }
-    if (FTitle.empty())
-        return;
-    auto* entry = new TMenuItem(owner);
-    // A title without letters gives no name stem; the entry then stays unnamed.
-    if (!FIdentText.empty())
-        entry->SetName(highlightmenu::UniqueName(owner, FIdentText));
-    entry->SetCaption(FTitle);
-    entry->OnClick = [self = TGuard<TBoardHighlight>(this)](TObject* sender) {
-        if (self)
-            self->MenuItemClick(sender);
-    };
-    group->Add(entry);
+    highlightmenu::AddEntry(*FMainMenu, FHighlightType, FTitle, FIdentText,
+                            [self = TRef<TBoardHighlight>(this)](TObject* sender) {
+                                if (self)
+                                    self->MenuItemClick(sender);
+                            });
 }
 
 TMenuItem* TBoardHighlight::MenuEntry() const {
@@ -420,7 +313,7 @@ void TBoardHighlight::MenuItemClick(TObject* Sender) {
             });
         return;
     }
-    TGuard<TBoardHighlight> self(this);
+    TRef<TBoardHighlight> self(this);
     Perform(CM_MOUSEENTER, 0, 0);
     if (self)
         Pin();

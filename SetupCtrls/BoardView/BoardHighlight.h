@@ -7,6 +7,8 @@
 // Highlights on one board with exactly the same Title and HighlightType are twins: they
 // light together, share one popup and one menu entry, and may share one panel.
 
+#include "SetupCtrls/BoardView/HighlightType.h"
+#include "SetupCtrls/BoardView/PopupOwner.h"
 #include "ui/core/Form.h"
 #include "ui/core/GraphicControl.h"
 #include "ui/core/MenuItem.h"
@@ -16,9 +18,6 @@
 #include <string>
 
 namespace setupctrls {
-
-// Chooses the colour, the blend strengths and the menu group.
-enum class THighlightType { htOptions, htSettings, htCalibration };
 
 class TPopupForm;
 class TRadioPanel;
@@ -50,7 +49,7 @@ class TRadioPanel;
 //   any open      | Previous or Next                   | Idle          | the neighbour opens pinned
 //
 // PopupPointerTest walks this table with the pointer, clicks and the menu.
-class TBoardHighlight : public ui::TGraphicControl {
+class TBoardHighlight : public ui::TGraphicControl, public TPopupOwner {
 public:
     explicit TBoardHighlight(ui::TComponent* AOwner);
     ~TBoardHighlight() override;
@@ -60,11 +59,11 @@ public:
     bool CreatePopup() const { return FCreatePopup; }
     void SetCreatePopup(bool value) { FCreatePopup = value; }
     // Sets the ring colour and the strengths; repaints, and the next paint shades anew.
-    THighlightType HighlightType() const { return FHighlightType; }
+    THighlightType HighlightType() const override { return FHighlightType; }
     void SetHighlightType(THighlightType value);
     // The panel the popup shows. A panel that another highlight of the same parent holds
     // can be linked only when that highlight is a twin; otherwise the link stays as it was.
-    TRadioPanel* RadioPanel() const { return FRadioPanel; }
+    TRadioPanel* RadioPanel() const override { return FRadioPanel; }
     void SetRadioPanel(TRadioPanel* value);
     // Links the panel without any test.
     void LinkRadioPanel(TRadioPanel* value);
@@ -72,7 +71,7 @@ public:
     // existing popup caption or menu entry keeps its text.
     const std::string& Title() const { return FTitle; }
     void SetTitle(const std::string& value);
-    const std::string& CaptionText() const { return FCaptionText; }
+    const std::string& CaptionText() const override { return FCaptionText; }
     const std::string& IdentText() const { return FIdentText; }
 
     ui::TColor RingColor() const { return FRingColor; }
@@ -102,7 +101,7 @@ public:
     void ClearHover();
     // The popup became (true) or stopped being the active window: the white-cored look,
     // brought to the front, for this highlight and its twins.
-    void SetActive(bool value);
+    void SetActive(bool value) override;
     void ApplyActive(bool value, bool propagate);
 
     // Made in the board's main menu at the first paint; ticks or unticks the entry.
@@ -114,10 +113,12 @@ public:
     // The handlers of the menu entry and of the popup's buttons and close event. They may
     // close popups and open others.
     void MenuItemClick(ui::TObject* Sender);
-    void PreviousClick(ui::TObject* Sender);
-    void NextClick(ui::TObject* Sender);
-    void DoneClick(ui::TObject* Sender);
-    void PopupClose(ui::TObject* Sender, ui::TCloseAction& Action);
+    void PreviousClick(ui::TObject* Sender) override;
+    void NextClick(ui::TObject* Sender) override;
+    void DoneClick(ui::TObject* Sender) override;
+    void PopupClose(ui::TObject* Sender, ui::TCloseAction& Action) override;
+
+    ui::TGraphicControl& Control() override { return *this; }
 
     // Fires OnClick, then pins the popup.
     void Click() override;
@@ -126,7 +127,6 @@ protected:
     void Paint() override;
     void CMMouseEnter(ui::TMessage& message) override;
     void CMMouseLeave(ui::TMessage& message) override;
-    void Notification(ui::TComponent* component, ui::TOperation operation) override;
 
 private:
     void Prepare();
@@ -144,7 +144,7 @@ private:
 
     bool FCreatePopup = true;
     THighlightType FHighlightType;
-    TRadioPanel* FRadioPanel = nullptr;
+    ui::TRef<TRadioPanel> FRadioPanel;
     std::string FTitle;
     std::string FCaptionText;
     std::string FIdentText;
@@ -157,8 +157,8 @@ private:
     bool FPrepared = false;
     // The type or the size changed after the images were built: the next paint shades anew.
     bool FImagesStale = false;
-    TPopupForm* FPopup = nullptr;
-    ui::TMainMenu* FMainMenu = nullptr;
+    ui::TRef<TPopupForm> FPopup;
+    ui::TRef<ui::TMainMenu> FMainMenu;
 };
 
 } // namespace setupctrls

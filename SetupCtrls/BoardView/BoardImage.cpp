@@ -22,21 +22,11 @@ TBoardImage::~TBoardImage() {
 }
 
 void TBoardImage::SetFirst(TBoardHighlight* value) {
-    KeepReference(FFirst, value);
+    FFirst = value;
 }
 
 void TBoardImage::SetMenu(TMainMenu* value) {
-    KeepReference(FMenu, value);
-}
-
-void TBoardImage::Notification(TComponent* component, TOperation operation) {
-    TCustomPanel::Notification(component, operation);
-    if (operation != TOperation::opRemove)
-        return;
-    if (component == FFirst)
-        FFirst = nullptr;
-    if (component == FMenu)
-        FMenu = nullptr;
+    FMenu = value;
 }
 
 void TBoardImage::SetScale(bool value) {
@@ -175,7 +165,7 @@ void TBoardImage::WndProc(TMessage& message) {
 void TBoardImage::WMStartTour(TMessage& message) {
     if (!FFirst)
         return;
-    TGuard<TBoardHighlight> first(FFirst);
+    TRef<TBoardHighlight> first(FFirst);
     FFirst->Perform(CM_MOUSEENTER, message.WParam, 0);
     if (first)
         first->Click();

@@ -59,7 +59,6 @@ public:
 protected:
     void Paint() override;
     void WndProc(ui::TMessage& message) override;
-    void Notification(ui::TComponent* component, ui::TOperation operation) override;
     // Follows a new picture: aspect ratio, size, transparency, opaque marking, palette,
     // then a repaint unless it is drawing now.
     void PictureChanged();
@@ -69,8 +68,8 @@ private:
     void WMStartTour(ui::TMessage& message);
     void CenterInParent();
 
-    TBoardHighlight* FFirst = nullptr;
-    ui::TMainMenu* FMenu = nullptr;
+    ui::TRef<TBoardHighlight> FFirst;
+    ui::TRef<ui::TMainMenu> FMenu;
     bool FCenterOnForm = true;
     bool FScale = true;
     bool FCenter = false;

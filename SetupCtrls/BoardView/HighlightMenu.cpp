@@ -1,8 +1,10 @@
 #include "SetupCtrls/BoardView/HighlightMenu.h"
 
-#include "SetupCtrls/BoardView/BoardHighlight.h"
+#include "SetupCtrls/BoardView/HighlightType.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace setupctrls::highlightmenu {
@@ -58,6 +60,32 @@ std::string UniqueName(const ui::TComponent* owner, const std::string& stem) {
         if (!owner || !owner->FindComponent(name))
             return name;
     }
+}
+
+void AddEntry(ui::TMainMenu& menu, THighlightType type, const std::string& title, const std::string& name,
+              ui::TNotifyEvent onClick) {
+    ui::TMenuItem* bar = menu.Items();
+    const int count = bar->Count();
+    ui::TComponent* owner = menu.Owner();
+    const std::string caption = GroupCaption(type);
+    ui::TMenuItem* group = bar->Find(caption);
+    if (group && group->Find(title))
+        return; // a twin, or another highlight of this title and type, came first
+    if (!group) {
+        group = new ui::TMenuItem(owner);
+        group->SetName(UniqueName(owner, GroupName(type)));
+        group->SetCaption(caption);
+        bar->Insert(GroupInsertionIndex(menu, type, count), group);
+    }
+    if (title.empty())
+        return;
+    auto* entry = new ui::TMenuItem(owner);
+    // A title without letters gives no name stem; the entry then stays unnamed.
+    if (!name.empty())
+        entry->SetName(UniqueName(owner, name));
+    entry->SetCaption(title);
+    entry->OnClick = std::move(onClick);
+    group->Add(entry);
 }
 
 } // namespace setupctrls::highlightmenu

@@ -1,7 +1,11 @@
 #include "SetupCtrls/BoardView/PopupForm.h"
 
-#include "SetupCtrls/BoardView/BoardHighlight.h"
+#include "SetupCtrls/BoardView/BoardImage.h"
+#include "SetupCtrls/Options/RadioPanel.h"
 #include "ui/core/Screen.h"
+
+#include <algorithm>
+#include <functional>
 
 namespace setupctrls {
 
@@ -14,6 +18,13 @@ constexpr int StatusHeight = 19;
 // The buttons' top edge lies this far above the client area's bottom edge.
 constexpr int ButtonsAboveBottom = 44;
 constexpr int Margin = 6;
+// Without a panel: the outer size and the memo's height.
+constexpr int BareWidth = 194, BareHeight = 141, BareMemoHeight = 58;
+constexpr int MinWidth = 194, MinHeight = 122;
+// Below the panel: the memo's margin, the buttons and the status bar.
+constexpr int BelowMemo = 51;
+// A popup without a panel opens this far below the highlight's parent.
+constexpr int BelowParent = 38;
 
 // 0 when the window fits, else how far to move it back so that it ends at the edge or
 // starts at 0.
@@ -25,12 +36,69 @@ int Shift(int start, int size, int screen) {
     return 0;
 }
 
+// The owner's handler, called only while the owner lives: closing a popup may end its highlight.
+template <class... Args>
+std::function<void(Args...)> OwnerHandler(TPopupOwner* owner, void (TPopupOwner::*method)(Args...)) {
+    return [alive = TRef<TControl>(&owner->Control()), owner, method](Args... args) {
+        if (alive)
+            (owner->*method)(args...);
+    };
+}
+
 } // namespace
 
-TPopupForm::TPopupForm(TBoardHighlight* AOwner) : TForm(AOwner) {
+TPopupForm::TPopupForm(TPopupOwner* AOwner) : TForm(&AOwner->Control()), Highlight(AOwner) {
     SetBorderStyle(TFormBorderStyle::bsSizeToolWin);
     SetFormStyle(TFormStyle::fsStayOnTop);
     SetPosition(TPosition::poDesigned);
+
+    TRadioPanel* panel = AOwner->RadioPanel();
+    int memoHeight = BareMemoHeight;
+    std::optional<TPoint> panelAt;
+    if (panel) {
+        memoHeight = panel->MemoHeight();
+        panelAt = TPoint{panel->Left(), panel->Top()};
+        TakePanel(*panel, memoHeight);
+    } else {
+        SetBounds(Left(), Top(), BareWidth, BareHeight);
+    }
+
+    SetCaption(AOwner->CaptionText());
+    SetBounds(Left(), Top(), std::max(MinWidth, Width()), std::max(MinHeight, Height()));
+    SetMinSize(Width(), Height());
+    SetTag(static_cast<int>(AOwner->HighlightType()));
+    const TPoint at = PlaceBeside(AOwner->Control(), panelAt);
+    SetBounds(at.X, at.Y, Width(), Height());
+
+    OnClose = OwnerHandler(AOwner, &TPopupOwner::PopupClose);
+    BuildControls(memoHeight, panel ? panel->Lines() : nullptr);
+    KeepOnScreen();
+}
+
+void TPopupForm::TakePanel(TRadioPanel& panel, int memoHeight) {
+    OnActivate = panel.OnActivate;
+    OnDeactivate = panel.OnDeactivate;
+    panel.SetBounds(0, 0, panel.Width(), panel.Height());
+    SetClientWidth(panel.Width());
+    SetClientHeight(panel.Height() + memoHeight + BelowMemo);
+    // Shown only once inside the popup: shown on the main form, at its top left corner, it
+    // could come under the pointer, which would leave the circle while the popup is half built.
+    panel.SetParent(this);
+    panel.SetVisible(true);
+    panel.SetAnchors(panel.FinalAnchors());
+    panel.SetPlaced(true);
+}
+
+// At the panel's place on the main form, shifted as far as the board moved when it centred
+// itself; the board's position within its parent serves as screen position.
+TPoint TPopupForm::PlaceBeside(TControl& highlight, std::optional<TPoint> panelAt) const {
+    const TWinControl* parent = highlight.Parent();
+    if (!panelAt)
+        return {parent->Left(), parent->Top() + parent->Height() + BelowParent};
+    if (const TBoardImage* board = ExactClass<TBoardImage>(highlight.Parent()))
+        return {board->Left() - (board->DesignLeft() - panelAt->X),
+                board->Top() - (board->DesignTop() - panelAt->Y)};
+    return {parent->Left(), parent->Top()};
 }
 
 ui::TButton* TPopupForm::MakeButton(const char* name, const char* caption, int left, int top,
@@ -57,19 +125,12 @@ void TPopupForm::BuildControls(int memoHeight, const TStrings* lines) {
     PopupStatus->SetBounds(0, height - StatusHeight, width, StatusHeight);
     PopupStatus->SetAnchors({akLeft, akRight, akBottom});
 
-    // The buttons reach the highlight through a guard: closing a popup may end its highlight.
-    auto handler = [self = TGuard<TBoardHighlight>(Highlight)](void (TBoardHighlight::*method)(TObject*)) {
-        return [self, method](TObject* sender) {
-            if (self)
-                (self.Get()->*method)(sender);
-        };
-    };
     PreviousButton = MakeButton("PreviousButton", "Previous", Margin, buttonTop, {akLeft, akBottom},
-                                handler(&TBoardHighlight::PreviousClick));
+                                OwnerHandler(Highlight, &TPopupOwner::PreviousClick));
     NextButton = MakeButton("NextButton", "Next", (width - ButtonWidth) / 2, buttonTop, {akBottom},
-                            handler(&TBoardHighlight::NextClick));
+                            OwnerHandler(Highlight, &TPopupOwner::NextClick));
     DoneButton = MakeButton("DoneButton", "Done", width - ButtonWidth - Margin, buttonTop,
-                            {akRight, akBottom}, handler(&TBoardHighlight::DoneClick));
+                            {akRight, akBottom}, OwnerHandler(Highlight, &TPopupOwner::DoneClick));
     // Escape puts the popup away as Done does, wherever the focus is in it.
     DoneButton->SetCancel(true);
 

@@ -4,8 +4,8 @@
 #include "SetupCtrls/Frame/PCIForm.h"
 #include "SetupCtrls/Frame/TechForm.h"
 #include "driverlink/DriverBinding.h"
+#include "ui/base/Exception.h"
 #include "ui/core/Application.h"
-#include "ui/core/Exception.h"
 #include "ui/core/Form.h"
 #include "ui/core/MenuItem.h"
 
@@ -42,20 +42,6 @@ bool TSetupSupporter::TimerRunning() const {
     return FTimerWindow->TimerRunning(TimerNumber);
 }
 
-void TSetupSupporter::Notification(TComponent* component, TOperation operation) {
-    TComponent::Notification(component, operation);
-    if (operation != TOperation::opRemove)
-        return;
-    if (component == FHeaderLabel)
-        FHeaderLabel = nullptr;
-    if (component == FHelpForm)
-        FHelpForm = nullptr;
-    if (component == FTechForm)
-        FTechForm = nullptr;
-    if (component == FPCIForm)
-        FPCIForm = nullptr;
-}
-
 // The frame ------------------------------------------------------------------------------
 
 void TSetupSupporter::AppIdle(TObject* Sender, bool&) {
@@ -65,7 +51,7 @@ void TSetupSupporter::AppIdle(TObject* Sender, bool&) {
 }
 
 void HookFirstIdle(TSetupSupporter* supporter) {
-    Application->OnIdle = [supporter = TGuard<TSetupSupporter>(supporter)](TObject* sender, bool& done) {
+    Application->OnIdle = [supporter = TRef<TSetupSupporter>(supporter)](TObject* sender, bool& done) {
         if (supporter)
             supporter->AppIdle(sender, done);
     };
@@ -79,9 +65,8 @@ void TSetupSupporter::BuildFrame() {
     const frametexts::TFrameSettings settings{
         FCompanyName, FActiveCardName, FCallHow, FbSeries, FMultiPort, static_cast<bool>(OnGetCardString)};
     BuildHeader(*mainForm);
-    KeepReference(FHelpForm, new THelpForm(mainForm, settings));
-    KeepReference(FTechForm,
-                  new TTechForm(mainForm, settings, [this](TObject* sender) { CloseButtonClick(sender); }));
+    FHelpForm = new THelpForm(mainForm, settings);
+    FTechForm = new TTechForm(mainForm, settings, [this](TObject* sender) { CloseButtonClick(sender); });
     // A host's description that raises still leaves a whole frame, with the cards described
     // before it; the error is reported once the frame stands.
     std::exception_ptr failure;
@@ -104,7 +89,7 @@ void TSetupSupporter::BuildFrame() {
 }
 
 void TSetupSupporter::BuildHeader(TCustomForm& mainForm) {
-    KeepReference(FHeaderLabel, new TLabel(&mainForm));
+    FHeaderLabel = new TLabel(&mainForm);
     FHeaderLabel->SetName("HeaderLabel");
     FHeaderLabel->SetParent(&mainForm);
     FHeaderLabel->SetAlign(TAlign::alTop);
@@ -121,8 +106,7 @@ bool TSetupSupporter::BuildCardList(TCustomForm& mainForm, const frametexts::TFr
     // The driver's card numbers are 8 bits wide; a count beyond is not to be believed.
     constexpr int32_t MaxCards = 256;
     AddCardListEntry(mainForm, settings);
-    KeepReference(FPCIForm,
-                  new TPCIForm(&mainForm, settings, [this](TObject* sender) { CloseButtonClick(sender); }));
+    FPCIForm = new TPCIForm(&mainForm, settings, [this](TObject* sender) { CloseButtonClick(sender); });
     FPCIForm->Show();
     driverlink::LoadDriverLibrary();
     const int32_t count = driverlink::GetNumCards ? std::min(driverlink::GetNumCards(), MaxCards) : 0;
@@ -189,13 +173,13 @@ void TSetupSupporter::SetCalibrating(bool value) {
 // Calibration ---------------------------------------------------------------------------
 
 void TSetupSupporter::AddCalibControls(const TCalibControlSet& set) {
-    FCalibControls.push_back({TGuard<TComboBox>(set.ChannelBox), TGuard<TButton>(set.CalibButton),
-                              TGuard<TControl>(set.HideControl)});
+    FCalibControls.push_back(
+        {TRef<TComboBox>(set.ChannelBox), TRef<TButton>(set.CalibButton), TRef<TControl>(set.HideControl)});
 }
 
 // The run stops before each box opens, so no pass starts while one is up.
 void TSetupSupporter::CalibrationPass() {
-    TGuard<TSetupSupporter> self(this);
+    TRef<TSetupSupporter> self(this);
     if (FOnBeginCalib)
         FOnBeginCalib(this);
     if (!self)
@@ -224,7 +208,7 @@ void TSetupSupporter::CalibrationPass() {
 
 void TSetupSupporter::AskAfterTotalFailure() {
     SetCalibrating(false);
-    TGuard<TSetupSupporter> self(this);
+    TRef<TSetupSupporter> self(this);
     const int answer = Application->MessageBox(
         "Total A/D failure. The card may not be installed, or it may be installed at a different base "
         "address.",

@@ -11,6 +11,7 @@
 #include "ui/controls/ComboBox.h"
 #include "ui/controls/Label.h"
 #include "ui/core/Component.h"
+#include "ui/core/Form.h"
 #include "ui/core/MessageWindow.h"
 
 #include <cstdint>
@@ -129,8 +130,6 @@ public:
     void ShowTechForm(ui::TObject* Sender);
 
 protected:
-    void Notification(ui::TComponent* component, ui::TOperation operation) override;
-
 private:
     void TimerWndProc(ui::TMessage& message);
     void BuildHeader(ui::TCustomForm& mainForm);
@@ -156,15 +155,15 @@ private:
     bool FHelpPending = false;
     bool FCalibrating = false;
     std::unique_ptr<ui::TMessageWindow> FTimerWindow;
-    ui::TLabel* FHeaderLabel = nullptr;
-    THelpForm* FHelpForm = nullptr;
-    TTechForm* FTechForm = nullptr;
-    TPCIForm* FPCIForm = nullptr;
+    ui::TRef<ui::TLabel> FHeaderLabel;
+    ui::TRef<THelpForm> FHelpForm;
+    ui::TRef<TTechForm> FTechForm;
+    ui::TRef<TPCIForm> FPCIForm;
     // The host's controls, forgotten one by one as they are destroyed.
     struct TCalibGuards {
-        ui::TGuard<ui::TComboBox> ChannelBox;
-        ui::TGuard<ui::TButton> CalibButton;
-        ui::TGuard<ui::TControl> HideControl;
+        ui::TRef<ui::TComboBox> ChannelBox;
+        ui::TRef<ui::TButton> CalibButton;
+        ui::TRef<ui::TControl> HideControl;
     };
     std::vector<TCalibGuards> FCalibControls;
 };

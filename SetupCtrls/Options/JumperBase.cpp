@@ -145,7 +145,7 @@ void TJumperBase::Paint() {
         // A jumper turned across axes after it was shown takes the turned size. The first
         // paint keeps the size it was given, so a stored size and orientation stay as stored.
         // The new bounds make the parent paint the jumper again, at its new size.
-        ui::TGuard<TJumperBase> guard(this);
+        ui::TRef<TJumperBase> guard(this);
         SetBounds(Left(), Top(), Height(), Width());
         if (!guard)
             return;

@@ -1,7 +1,7 @@
 #pragma once
 // Types shared by the radio panel and the drawn jumpers.
 
-#include "ui/core/Object.h"
+#include "ui/base/Object.h"
 
 #include <functional>
 

@@ -12,7 +12,7 @@ void TTwoJumper::Click() {
     FClosed = !FClosed;
     Invalidate();
     if (TRadioPanel* panel = ui::ExactClass<TRadioPanel>(Parent()); panel && panel->RadioEnabled()) {
-        ui::TGuard<TTwoJumper> guard(this);
+        ui::TRef<TTwoJumper> guard(this);
         panel->SelectJumper(this);
         if (!guard)
             return;

@@ -3,7 +3,7 @@
 
 #include "ProjectInfo.h"
 #include "examples/CardCheck/CheckForm.h"
-#include "ui/core/Program.h"
+#include "ui/start/Program.h"
 
 int main(int argc, char** argv) {
     cardcheck::TCheckForm* CheckForm = nullptr;

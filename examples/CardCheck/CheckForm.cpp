@@ -3,6 +3,7 @@
 #include "driverlink/HwLink.h"
 #include "examples/CardCheck/CardReader.h"
 #include "ui/core/ProgramInfo.h"
+#include "ui/forms/FormReader.h"
 #include "ui/forms/Registration.h"
 
 #include <cstdio>
@@ -11,10 +12,10 @@ namespace cardcheck {
 
 using ui::TObject;
 
-TCheckForm::TCheckForm(ui::TComponent* AOwner) : settings::TCardSetupForm(AOwner) {
+TCheckForm::TCheckForm(ui::TComponent* AOwner) : cardtemplate::TCardSetupForm(AOwner) {
     ui::RegisterOnce<RegisterInputTable>();
     RegisterHandlers();
-    ReadForm("CheckForm.form");
+    ReadForm(*this, "CheckForm.form");
 }
 
 void TCheckForm::RegisterHandlers() {
@@ -29,7 +30,7 @@ void TCheckForm::RegisterHandlers() {
 }
 
 void TCheckForm::Loaded() {
-    settings::TCardSetupForm::Loaded();
+    cardtemplate::TCardSetupForm::Loaded();
     UI_BIND(InputBox);
     UI_BIND(InputTable);
     UI_BIND(ChannelBox);

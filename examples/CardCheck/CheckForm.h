@@ -21,11 +21,11 @@
 
 namespace cardcheck {
 
-class TCheckForm : public settings::TCardSetupForm {
+class TCheckForm : public cardtemplate::TCardSetupForm {
 public:
     // Reads the stored form CheckForm.form; throws ui::EReadError naming the line of a fault.
     explicit TCheckForm(ui::TComponent* AOwner);
-    UI_CLASS(TCheckForm, settings::TCardSetupForm)
+    UI_CLASS(TCheckForm, cardtemplate::TCardSetupForm)
 
     ui::TGroupBox* InputBox = nullptr;
     TInputTable* InputTable = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/core/Object.h"
-#include "ui/core/Types.h"
+#include "ui/base/Object.h"
+#include "ui/base/Types.h"
 
 #include <string>
 #include <vector>

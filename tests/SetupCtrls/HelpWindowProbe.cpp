@@ -4,8 +4,8 @@
 
 #include "FrameStage.h"
 #include "SetupCtrls/Frame/HelpForm.h"
-#include "ui/core/Application.h"
 #include "ui/core/Screen.h"
+#include "ui/start/Start.h"
 #include "ui/testing/OffscreenScreen.h"
 #include "ui/testing/UiTest.h"
 
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     ui::testing::UseOffscreenScreen(width, height);
-    ui::Application->Initialize(argc, argv);
+    ui::Start(argc, argv);
     TFrameStage stage;
     stage.Supporter->BuildFrame();
     setupctrls::THelpForm* help = stage.Supporter->HelpForm();

@@ -6,7 +6,7 @@
 #include "DerivedRadioPanel.h"
 #include "JumperKinds.h"
 
-#include "ui/core/Exception.h"
+#include "ui/base/Exception.h"
 
 #include <functional>
 #include <string>

@@ -5,7 +5,7 @@
 #include "FrameStage.h"
 #include "SetupCtrls/Frame/HelpForm.h"
 #include "SetupCtrls/Frame/TechForm.h"
-#include "ui/core/Exception.h"
+#include "ui/base/Exception.h"
 #include "ui/testing/UiTest.h"
 
 #include <gtest/gtest.h>

@@ -12,7 +12,7 @@
 
 using namespace ui;
 namespace uit = ui::testing;
-using settings::TMainForm;
+using cardtemplate::TMainForm;
 
 namespace {
 

@@ -15,7 +15,7 @@
 using namespace setupctrls;
 using namespace ui;
 namespace uit = ui::testing;
-using settings::TMainForm;
+using cardtemplate::TMainForm;
 using enum TJumperState;
 
 namespace {

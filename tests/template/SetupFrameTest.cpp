@@ -17,7 +17,7 @@
 using namespace setupctrls;
 using namespace ui;
 namespace uit = ui::testing;
-using settings::TMainForm;
+using cardtemplate::TMainForm;
 
 namespace {
 

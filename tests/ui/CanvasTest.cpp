@@ -2,7 +2,7 @@
 // draws inside the box, nothing is anti-aliased. Pictures are compared pixel by pixel.
 
 #include "ui/graphics/Canvas.h"
-#include "ui/core/Exception.h"
+#include "ui/base/Exception.h"
 #include "ui/graphics/Bitmap.h"
 #include "ui/graphics/Colors.h"
 

@@ -1,8 +1,8 @@
-// Ownership, names, free notification and guards of TComponent.
+// Ownership, names, free notification and references of TComponent.
 
 #include "ui/core/Component.h"
+#include "ui/base/Exception.h"
 #include "ui/core/CustomPanel.h"
-#include "ui/core/Exception.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -86,18 +86,18 @@ TEST(ComponentTest, FreeNotificationWorksBothWaysAndCanBeWithdrawn) {
     EXPECT_EQ(log, expected);
 }
 
-TEST(ComponentTest, GuardExpiresWhenItsObjectIsDestroyed) {
+TEST(ComponentTest, AReferenceClearsWhenItsObjectIsDestroyed) {
     auto owner = std::make_unique<TComponent>(nullptr);
     auto* owned = new TComponent(owner.get());
-    TGuard<TComponent> ownerGuard(owner.get());
-    TGuard<TComponent> ownedGuard(owned);
+    TRef<TComponent> ownerGuard(owner.get());
+    TRef<TComponent> ownedGuard(owned);
     ASSERT_TRUE(ownerGuard && ownedGuard);
     EXPECT_EQ(ownedGuard.Get(), owned);
     owner.reset();
     EXPECT_FALSE(ownerGuard);
     EXPECT_FALSE(ownedGuard);
     EXPECT_EQ(ownedGuard.Get(), nullptr);
-    EXPECT_FALSE(TGuard<TComponent>(nullptr));
+    EXPECT_FALSE(TRef<TComponent>(nullptr));
 }
 
 TEST(ComponentTest, NamesAreUniqueWithinAnOwnerWithoutRegardToCase) {

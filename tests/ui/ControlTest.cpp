@@ -1,8 +1,8 @@
 // Parents and children: a windowed control holds its children apart from who owns them.
 
 #include "tests/support/NamedRow.h"
+#include "ui/base/Exception.h"
 #include "ui/core/CustomPanel.h"
-#include "ui/core/Exception.h"
 #include "ui/core/Form.h"
 #include "ui/core/GraphicControl.h"
 #include "ui/testing/UiTest.h"
@@ -38,7 +38,7 @@ TEST_P(ChildDestructionTest, AWindowedControlDestroysItsChildrenWhoeverOwnsThem)
     windowed->SetParent(panel);
     auto* grandChild = new TGraphicControl(childOwner);
     grandChild->SetParent(windowed);
-    TGuard<TControl> graphicGuard(graphic), windowedGuard(windowed), grandChildGuard(grandChild);
+    TRef<TControl> graphicGuard(graphic), windowedGuard(windowed), grandChildGuard(grandChild);
     QPointer<QWidget> panelWidget = panel->Widget(), windowedWidget = windowed->Widget();
     ASSERT_FALSE(panelWidget.isNull());
     ASSERT_FALSE(windowedWidget.isNull());

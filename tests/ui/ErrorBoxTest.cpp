@@ -1,8 +1,8 @@
 // An exception that escapes a handler called from Qt (menu, mouse, posted message, idle,
 // paint) is shown in the application's error box, and the program goes on.
 
+#include "ui/base/Exception.h"
 #include "ui/core/Application.h"
-#include "ui/core/Exception.h"
 #include "ui/core/Form.h"
 #include "ui/core/GraphicControl.h"
 #include "ui/core/MenuItem.h"

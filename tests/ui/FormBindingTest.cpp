@@ -6,6 +6,7 @@
 #include "ui/core/CustomPanel.h"
 #include "ui/core/Form.h"
 #include "ui/core/MenuItem.h"
+#include "ui/forms/FormReader.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -21,7 +22,7 @@ class TBoundForm : public TForm {
 public:
     explicit TBoundForm(TComponent* AOwner) : TForm(AOwner) {
         RegisterHandler("FormCreate", &TBoundForm::FormCreate);
-        ReadForm("BoundTestForm.form");
+        ReadForm(*this, "BoundTestForm.form");
     }
     UI_CLASS(TBoundForm, TForm)
 

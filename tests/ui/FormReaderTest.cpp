@@ -3,16 +3,16 @@
 // naming the file, the line and what is wrong.
 
 #include "ui/forms/FormReader.h"
+#include "ui/base/Exception.h"
+#include "ui/base/Resources.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/RadioGroup.h"
 #include "ui/core/CustomPanel.h"
-#include "ui/core/Exception.h"
 #include "ui/core/Form.h"
 #include "ui/core/GraphicControl.h"
 #include "ui/core/MenuItem.h"
 #include "ui/forms/ClassRegistry.h"
 #include "ui/forms/EnumNames.h"
-#include "ui/forms/Resources.h"
 #include "ui/testing/UiTest.h"
 #include "ui/util/Strings.h"
 
@@ -95,7 +95,7 @@ public:
         RegisterHandler("FormCreate", &TReaderForm::FormCreate);
         RegisterHandler("ProbeClick", &TReaderForm::ProbeClick);
         if (!resource.empty())
-            ReadForm(resource);
+            ReadForm(*this, resource);
     }
     UI_CLASS(TReaderForm, TForm)
 

@@ -164,7 +164,7 @@ TEST_P(CloseTest, ASecondaryFormDoesWhatOnCloseAsks) {
         ++closes;
     };
     ShowAndWait(form);
-    TGuard<TForm> guard(form);
+    TRef<TForm> guard(form);
     form->Close();
     EXPECT_EQ(closes, 1);
     if (c.IsDestroyed) {

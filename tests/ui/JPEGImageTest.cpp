@@ -3,7 +3,7 @@
 // the file's extension.
 
 #include "ui/graphics/JPEGImage.h"
-#include "ui/core/Exception.h"
+#include "ui/base/Exception.h"
 #include "ui/graphics/Bitmap.h"
 #include "ui/graphics/Picture.h"
 

@@ -8,6 +8,7 @@
 #include "SetupCtrls/Options/ThreeJumper.h"
 #include "SetupCtrls/Options/TwoJumper.h"
 #include "ui/core/Form.h"
+#include "ui/start/Start.h"
 #include "ui/testing/UiTest.h"
 
 #include <algorithm>
@@ -190,7 +191,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    ui::Application->Initialize(argc, argv);
+    ui::Start(argc, argv);
     try {
         DrawGallery(argv[1]);
     } catch (const std::exception& e) {

@@ -26,11 +26,11 @@ TStrings* TComboBox::Items() const {
 void TComboBox::SetStyle(TComboBoxStyle value) {
     if (!StoreChanged(FStyle, value))
         return;
-    ShowStyle();
+    ApplyStyle();
     if (FStyle == TComboBoxStyle::csDropDownList)
         Select(FItemIndex, EntryText(FItemIndex));
     else
-        ShowSelection();
+        ApplySelection();
 }
 
 void TComboBox::SetItemIndex(int value) {
@@ -55,7 +55,7 @@ void TComboBox::EntryInserted(int index) {
         ++FItemIndex;
     if (HandleAllocated())
         Combo()->insertItem(index, qt::ToQString(FItems->Strings(index)));
-    ShowSelection();
+    ApplySelection();
 }
 
 void TComboBox::EntryDeleted(int index) {
@@ -67,7 +67,7 @@ void TComboBox::EntryDeleted(int index) {
     }
     if (index < FItemIndex)
         --FItemIndex;
-    ShowSelection();
+    ApplySelection();
 }
 
 void TComboBox::EntryReplaced(int index) {
@@ -77,7 +77,7 @@ void TComboBox::EntryReplaced(int index) {
         Select(index, EntryText(index));
         return;
     }
-    ShowSelection();
+    ApplySelection();
 }
 
 void TComboBox::EntriesCleared() {
@@ -102,7 +102,7 @@ void TComboBox::Select(int index, const std::string& text) {
     FSelecting = true;
     SetCaption(text);
     FSelecting = false;
-    ShowSelection();
+    ApplySelection();
 }
 
 void TComboBox::SelectNone() {
@@ -142,20 +142,20 @@ QWidget* TComboBox::CreateWidget(QWidget* parentWidget) {
 
 void TComboBox::UpdateWidget() {
     TWinControl::UpdateWidget();
-    ShowStyle();
-    ShowEntries();
-    ShowSelection();
+    ApplyStyle();
+    ApplyEntries();
+    ApplySelection();
 }
 
 void TComboBox::Loaded() {
     TWinControl::Loaded();
-    ShowStyle();
-    ShowSelection();
+    ApplyStyle();
+    ApplySelection();
 }
 
 // While a stored form loads, its Style may still come: an editing field made for the default
 // style, only to be thrown away, would cost more than the rest of the box.
-void TComboBox::ShowStyle() {
+void TComboBox::ApplyStyle() {
     if (!HandleAllocated() || IsLoading())
         return;
     QComboBox* combo = Combo();
@@ -173,7 +173,7 @@ void TComboBox::ShowStyle() {
 }
 
 // A window made now starts empty; one that moves with the control shows the list already.
-void TComboBox::ShowEntries() {
+void TComboBox::ApplyEntries() {
     QComboBox* combo = Combo();
     if (combo->count() == FItems->Count())
         return;
@@ -184,7 +184,7 @@ void TComboBox::ShowEntries() {
 
 // Qt selects the first entry of a list that was empty, and a neighbour of a removed entry;
 // the control's own selection wins.
-void TComboBox::ShowSelection() {
+void TComboBox::ApplySelection() {
     if (!HandleAllocated())
         return;
     QComboBox* combo = Combo();

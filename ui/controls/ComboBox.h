@@ -76,9 +76,9 @@ private:
 
     // The window follows the state.
     QComboBox* Combo() const;
-    void ShowStyle();
-    void ShowEntries();
-    void ShowSelection();
+    void ApplyStyle();
+    void ApplyEntries();
+    void ApplySelection();
 
     TComboBoxStyle FStyle = TComboBoxStyle::csDropDown;
     int FItemHeight = 16;

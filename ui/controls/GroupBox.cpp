@@ -41,7 +41,7 @@ QWidget* TGroupBox::CreateWidget(QWidget* parentWidget) {
 void TGroupBox::UpdateWidget() {
     TWinControl::UpdateWidget();
     GroupWidget()->setTitle(qt::ToQString(Caption()));
-    ShowColor();
+    ApplyColor();
 }
 
 void TGroupBox::TextChanged() {
@@ -50,13 +50,13 @@ void TGroupBox::TextChanged() {
 }
 
 void TGroupBox::ColorChanged() {
-    ShowColor();
+    ApplyColor();
     TWinControl::ColorChanged();
 }
 
 // Qt fills the background of a window that asks for it before painting it, and then knows
 // that nothing beneath shows through.
-void TGroupBox::ShowColor() {
+void TGroupBox::ApplyColor() {
     if (!HandleAllocated())
         return;
     QGroupBox* box = GroupWidget();

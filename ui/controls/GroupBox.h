@@ -22,7 +22,7 @@ protected:
     QGroupBox* GroupWidget() const;
 
 private:
-    void ShowColor();
+    void ApplyColor();
 };
 
 } // namespace ui

@@ -1,6 +1,6 @@
 #include "ui/controls/RadioGroup.h"
 
-#include "ui/core/Exception.h"
+#include "ui/base/Exception.h"
 #include "ui/qt/Guarded.h"
 #include "ui/qt/QtConvert.h"
 #include "ui/util/Strings.h"
@@ -33,7 +33,7 @@ void TRadioGroup::SetItemIndex(int value) {
         value = std::clamp(value, -1, FItems->Count() - 1);
     if (!StoreChanged(FItemIndex, value))
         return;
-    ShowSelection();
+    ApplySelection();
 }
 
 void TRadioGroup::SetColumns(int value) {
@@ -51,7 +51,7 @@ void TRadioGroup::Loaded() {
         return;
     const int stored = FItemIndex;
     FItemIndex = -1;
-    ShowSelection();
+    ApplySelection();
     throw EListError("ItemIndex " + std::to_string(stored) + " lies outside the " +
                      std::to_string(FItems->Count()) + " entries of Items");
 }
@@ -94,7 +94,7 @@ void TRadioGroup::BuildButtons() {
         FButtons.push_back(button);
     }
     ArrangeButtons();
-    ShowSelection();
+    ApplySelection();
 }
 
 // The entries fill the columns from top to bottom, spread evenly over the height below
@@ -115,7 +115,7 @@ void TRadioGroup::ArrangeButtons() {
                                                       buttonHeight);
 }
 
-void TRadioGroup::ShowSelection() {
+void TRadioGroup::ApplySelection() {
     for (int i = 0; i < static_cast<int>(FButtons.size()); ++i) {
         QRadioButton* button = FButtons[static_cast<size_t>(i)];
         if (i == FItemIndex) {
@@ -142,7 +142,7 @@ void TRadioGroup::ShowSelection() {
 void TRadioGroup::ButtonClicked(int index) {
     if (!StoreChanged(FItemIndex, index))
         return;
-    ShowSelection();
+    ApplySelection();
     Click();
 }
 

@@ -40,7 +40,7 @@ private:
     void ItemsChanged();
     void BuildButtons();
     void ArrangeButtons();
-    void ShowSelection();
+    void ApplySelection();
     void ButtonClicked(int index);
 
     std::unique_ptr<TStringList> FItems;

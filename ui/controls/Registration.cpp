@@ -1,4 +1,4 @@
-#include "ui/forms/Registration.h"
+#include "ui/controls/Registration.h"
 
 #include "ui/controls/Button.h"
 #include "ui/controls/EnumNames.h"
@@ -7,6 +7,7 @@
 #include "ui/controls/RadioGroup.h"
 #include "ui/controls/RichEdit.h"
 #include "ui/controls/StatusBar.h"
+#include "ui/forms/ClassRegistry.h"
 #include "ui/util/Strings.h"
 
 namespace ui {

@@ -44,7 +44,7 @@ TRichEdit::TRichEdit(TComponent* AOwner) : TWinControl(AOwner) {
 void TRichEdit::LoadRichText(const std::string& rtf) {
     FDocument = ReadRichText(rtf);
     SetText(FDocument.PlainText()); // the document's own text: TextChanged keeps it
-    ShowDocument();
+    ApplyDocument();
 }
 
 // Read-only, the box takes no paste or drop; the guard keeps it so should that change.
@@ -60,41 +60,41 @@ QWidget* TRichEdit::CreateWidget(QWidget* parentWidget) {
 
 void TRichEdit::UpdateWidget() {
     TWinControl::UpdateWidget();
-    ShowOptions();
-    ShowColor();
-    ShowDocument();
+    ApplyOptions();
+    ApplyColor();
+    ApplyDocument();
 }
 
 void TRichEdit::TextChanged() {
     if (Text() == FDocument.PlainText())
         return;
     FDocument = PlainDocument(Text());
-    ShowDocument();
+    ApplyDocument();
 }
 
 void TRichEdit::FontChanged() {
     TWinControl::FontChanged();
-    ShowDocument(); // the document takes the font where it names none
+    ApplyDocument(); // the document takes the font where it names none
 }
 
 void TRichEdit::ColorChanged() {
     TWinControl::ColorChanged();
-    ShowColor();
+    ApplyColor();
 }
 
 void TRichEdit::SetScrollBars(TScrollStyle value) {
     if (!StoreChanged(FScrollBars, value))
         return;
-    ShowOptions();
+    ApplyOptions();
 }
 
 void TRichEdit::SetWordWrap(bool value) {
     if (!StoreChanged(FWordWrap, value))
         return;
-    ShowOptions();
+    ApplyOptions();
 }
 
-void TRichEdit::ShowDocument() {
+void TRichEdit::ApplyDocument() {
     if (!HandleAllocated())
         return;
     QTextEdit* edit = EditOf(Widget());
@@ -103,15 +103,15 @@ void TRichEdit::ShowDocument() {
     edit->moveCursor(QTextCursor::Start);
 }
 
-void TRichEdit::ShowOptions() {
+void TRichEdit::ApplyOptions() {
     if (!HandleAllocated())
         return;
     const bool vertical = FScrollBars == TScrollStyle::ssVertical || FScrollBars == TScrollStyle::ssBoth;
     const bool horizontal = FScrollBars == TScrollStyle::ssHorizontal || FScrollBars == TScrollStyle::ssBoth;
-    qt::ShowScrollBars(*EditOf(Widget()), vertical, horizontal, FWordWrap);
+    qt::ApplyScrollBars(*EditOf(Widget()), vertical, horizontal, FWordWrap);
 }
 
-void TRichEdit::ShowColor() {
+void TRichEdit::ApplyColor() {
     if (!HandleAllocated())
         return;
     QPalette palette = Widget()->palette();

@@ -39,9 +39,9 @@ protected:
     void ColorChanged() override;
 
 private:
-    void ShowDocument();
-    void ShowOptions();
-    void ShowColor();
+    void ApplyDocument();
+    void ApplyOptions();
+    void ApplyColor();
 
     TRichDocument FDocument;
     TScrollStyle FScrollBars = TScrollStyle::ssNone;

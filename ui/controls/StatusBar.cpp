@@ -18,22 +18,22 @@ QWidget* TStatusBar::CreateWidget(QWidget* parentWidget) {
 
 void TStatusBar::UpdateWidget() {
     TWinControl::UpdateWidget();
-    ShowText();
+    ApplyText();
 }
 
 void TStatusBar::SetSimplePanel(bool value) {
     if (!StoreChanged(FSimplePanel, value))
         return;
-    ShowText();
+    ApplyText();
 }
 
 void TStatusBar::SetSimpleText(const std::string& value) {
     if (!StoreChanged(FSimpleText, value))
         return;
-    ShowText();
+    ApplyText();
 }
 
-void TStatusBar::ShowText() {
+void TStatusBar::ApplyText() {
     if (!HandleAllocated())
         return;
     auto* bar = static_cast<QStatusBar*>(Widget());

@@ -21,7 +21,7 @@ protected:
     void UpdateWidget() override;
 
 private:
-    void ShowText();
+    void ApplyText();
 
     bool FSimplePanel = false;
     std::string FSimpleText;

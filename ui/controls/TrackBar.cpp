@@ -26,8 +26,8 @@ QWidget* TTrackBar::CreateWidget(QWidget* parentWidget) {
 
 void TTrackBar::UpdateWidget() {
     TWinControl::UpdateWidget();
-    ShowLook();
-    ShowParams();
+    ApplyLook();
+    ApplyParams();
 }
 
 void TTrackBar::SetMin(int value) {
@@ -48,13 +48,13 @@ void TTrackBar::SetParams(int position, int min, int max) {
     FMin = min;
     FMax = max;
     FPosition = position;
-    ShowParams();
+    ApplyParams();
     if (moved)
         Changed();
 }
 
 // The window follows the program's values without reporting them back as the user's.
-void TTrackBar::ShowParams() {
+void TTrackBar::ApplyParams() {
     if (!HandleAllocated())
         return;
     const QSignalBlocker blocker(Slider());
@@ -76,34 +76,34 @@ void TTrackBar::Changed() {
 void TTrackBar::SetLineSize(int value) {
     if (!StoreChanged(FLineSize, value))
         return;
-    ShowLook();
+    ApplyLook();
 }
 
 void TTrackBar::SetPageSize(int value) {
     if (!StoreChanged(FPageSize, value))
         return;
-    ShowLook();
+    ApplyLook();
 }
 
 void TTrackBar::SetFrequency(int value) {
     if (!StoreChanged(FFrequency, value))
         return;
-    ShowLook();
+    ApplyLook();
 }
 
 void TTrackBar::SetTickMarks(TTickMark value) {
     if (!StoreChanged(FTickMarks, value))
         return;
-    ShowLook();
+    ApplyLook();
 }
 
 void TTrackBar::SetOrientation(TTrackBarOrientation value) {
     if (!StoreChanged(FOrientation, value))
         return;
-    ShowLook();
+    ApplyLook();
 }
 
-void TTrackBar::ShowLook() {
+void TTrackBar::ApplyLook() {
     if (!HandleAllocated())
         return;
     qt::TrackBarSlider* slider = Slider();

@@ -50,8 +50,8 @@ protected:
 private:
     qt::TrackBarSlider* Slider() const;
     void SetParams(int position, int min, int max);
-    void ShowParams();
-    void ShowLook();
+    void ApplyParams();
+    void ApplyLook();
     void SliderMoved(int value);
 
     int FMin = 0;

@@ -1,13 +1,12 @@
 #include "ui/core/Application.h"
 
+#include "ui/base/Exception.h"
 #include "ui/core/Control.h"
-#include "ui/core/Exception.h"
 #include "ui/core/Form.h"
-#include "ui/core/WindowPeer.h"
-#include "ui/forms/Registration.h"
 #include "ui/qt/EventBridge.h"
 #include "ui/qt/Guarded.h"
 #include "ui/qt/QtConvert.h"
+#include "ui/qt/WindowPeer.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -28,7 +27,7 @@ public:
         return type;
     }
     PostedMessage(TControl* target, TMessage message) : QEvent(Kind()), Target(target), Message(message) {}
-    TGuard<TControl> Target;
+    TRef<TControl> Target;
     TMessage Message;
 };
 
@@ -116,7 +115,6 @@ void TApplication::DestroyForms() {
 }
 
 void TApplication::Initialize(int& argc, char** argv) {
-    RegisterStandardClasses();
     if (!QApplication::instance())
         FQtApp = std::make_unique<QApplication>(argc, argv);
     QObject::connect(qApp, &QApplication::focusChanged, [](QWidget*, QWidget* now) {
@@ -147,13 +145,7 @@ void TApplication::DoIdle() {
 }
 
 void TApplication::SetMainForm(TCustomForm* form) {
-    KeepReference(FMainForm, form);
-}
-
-void TApplication::Notification(TComponent* component, TOperation operation) {
-    TComponent::Notification(component, operation);
-    if (operation == TOperation::opRemove && component == FMainForm)
-        FMainForm = nullptr;
+    FMainForm = form;
 }
 
 void TApplication::Run() {
@@ -203,7 +195,7 @@ void TApplication::PostMessage(TControl* target, uint32_t msg, intptr_t wParam, 
 }
 
 void TApplication::ReleaseLater(TComponent* component) {
-    QTimer::singleShot(0, [guard = TGuard<TComponent>(component)] {
+    QTimer::singleShot(0, [guard = TRef<TComponent>(component)] {
         if (guard)
             delete guard.Get();
     });

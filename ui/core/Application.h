@@ -2,8 +2,8 @@
 // The application object: starts the toolkit, creates forms, runs the event loop, reports
 // exceptions and shows message boxes.
 
+#include "ui/base/Messages.h"
 #include "ui/core/Component.h"
-#include "ui/core/Messages.h"
 #include "ui/core/ProgramInfo.h"
 
 #include <exception>
@@ -35,7 +35,7 @@ public:
     ~TApplication() override;
     UI_CLASS(TApplication, TComponent)
 
-    // Starts the toolkit; the stored-form classes of the layer are registered here.
+    // Starts the toolkit. Called by ui::Start, which registers the classes for stored forms first.
     void Initialize(int& argc, char** argv);
     bool Initialized() const;
     // Creates a form owned by the application; the first one becomes the main form.
@@ -79,14 +79,12 @@ public:
     TIdleEvent OnIdle;
 
 protected:
-    void Notification(TComponent* component, TOperation operation) override;
-
 private:
     void DoIdle();
     void DestroyForms();
 
     std::unique_ptr<QApplication> FQtApp;
-    TCustomForm* FMainForm = nullptr;
+    TRef<TCustomForm> FMainForm;
     bool FTerminated = false;
     bool FInIdle = false;
     std::string FTitle;

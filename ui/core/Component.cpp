@@ -1,6 +1,6 @@
 #include "ui/core/Component.h"
 
-#include "ui/core/Exception.h"
+#include "ui/base/Exception.h"
 
 #include <algorithm>
 #include <cctype>
@@ -25,6 +25,7 @@ TComponent::TComponent(TComponent* AOwner) {
 
 TComponent::~TComponent() {
     FComponentState.Include(TComponentStateKind::csDestroying);
+    ReleaseReferences();
     UnlinkFreeNotifications();
     // Owned components go last first, so that later ones, which may refer to earlier
     // ones, are gone before what they refer to.

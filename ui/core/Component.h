@@ -2,8 +2,9 @@
 // Components have an owner, which destroys them, and a name that is unique within that
 // owner. Ownership is apart from the parent of a control: see TControl.
 
-#include "ui/core/Object.h"
-#include "ui/core/Types.h"
+#include "ui/base/Object.h"
+#include "ui/base/Ref.h"
+#include "ui/base/Types.h"
 
 #include <string>
 #include <vector>
@@ -60,16 +61,6 @@ public:
     // Asks to hear (through Notification) when the other component is destroyed.
     void FreeNotification(TComponent* other);
     void RemoveFreeNotification(TComponent* other);
-    // Points field at value, and hears of value's destruction instead of the old one's, so
-    // that Notification can clear the field.
-    template <class T> void KeepReference(T*& field, T* value) {
-        if (field)
-            RemoveFreeNotification(field);
-        field = value;
-        if (field)
-            FreeNotification(field);
-    }
-
     // The stored-form reader brackets loading with these; Loaded runs once all references
     // of the form are resolved.
     void BeginLoading() { FComponentState.Include(TComponentStateKind::csLoading); }

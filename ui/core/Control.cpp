@@ -1,7 +1,6 @@
 #include "ui/core/Control.h"
 
-#include "ui/core/Exception.h"
-#include "ui/core/Form.h"
+#include "ui/base/Exception.h"
 #include "ui/core/WinControl.h"
 
 #include <algorithm>
@@ -273,7 +272,7 @@ void TControl::WndProc(TMessage& message) {
 void TControl::FireMouseEvent(const TMessage& message) {
     const int x = MouseX(message.LParam), y = MouseY(message.LParam);
     const TShiftState shift = TShiftState::FromBits(static_cast<uint32_t>(message.WParam));
-    TGuard<TControl> guard(this);
+    TRef<TControl> guard(this);
     switch (message.Msg) {
     case WM_LBUTTONDOWN:
         FClicking = FControlStyle.Contains(TControlStyleKind::csClickEvents);
@@ -331,7 +330,7 @@ void TControl::DblClick() {
 }
 
 void TControl::CMMouseEnter(TMessage& message) {
-    TGuard<TControl> guard(this);
+    TRef<TControl> guard(this);
     if (message.LParam == 0 && OnMouseEnter)
         OnMouseEnter(this);
     if (guard)
@@ -339,7 +338,7 @@ void TControl::CMMouseEnter(TMessage& message) {
 }
 
 void TControl::CMMouseLeave(TMessage& message) {
-    TGuard<TControl> guard(this);
+    TRef<TControl> guard(this);
     if (message.LParam == 0 && OnMouseLeave)
         OnMouseLeave(this);
     if (guard)
@@ -360,12 +359,6 @@ TPoint TControl::ClientToScreen(TPoint p) const {
 TPoint TControl::ScreenToClient(TPoint p) const {
     const TPoint origin = ClientToScreen({0, 0});
     return {p.X - origin.X, p.Y - origin.Y};
-}
-
-TCustomForm* GetParentForm(const TControl* control) {
-    while (control && !dynamic_cast<const TCustomForm*>(control))
-        control = control->Parent();
-    return const_cast<TCustomForm*>(dynamic_cast<const TCustomForm*>(control));
 }
 
 } // namespace ui

@@ -2,8 +2,8 @@
 // A visual component: a place and size within its parent, visibility, colour and font,
 // mouse input, and the message dispatch that every control shares.
 
+#include "ui/base/Messages.h"
 #include "ui/core/Component.h"
-#include "ui/core/Messages.h"
 #include "ui/graphics/GraphicsObjects.h"
 
 #include <memory>
@@ -12,7 +12,6 @@
 namespace ui {
 
 class TWinControl;
-class TCustomForm;
 
 enum class TControlStyleKind {
     csAcceptsControls,
@@ -189,8 +188,5 @@ private:
                                 TControlStyleKind::csSetCaption, TControlStyleKind::csDoubleClicks};
     bool FClicking = false;
 };
-
-// The form that contains the control, or nullptr.
-TCustomForm* GetParentForm(const TControl* control);
 
 } // namespace ui

@@ -3,7 +3,6 @@
 #include "ui/core/Application.h"
 #include "ui/core/MenuItem.h"
 #include "ui/core/Screen.h"
-#include "ui/forms/FormReader.h"
 #include "ui/qt/FormWindow.h"
 #include "ui/qt/MenuBarMirror.h"
 #include "ui/qt/QtConvert.h"
@@ -288,7 +287,7 @@ void TCustomForm::VisibleChanged() {
 }
 
 void TCustomForm::ShownChanged(bool shown) {
-    TGuard<TCustomForm> guard(this);
+    TRef<TCustomForm> guard(this);
     if (shown && OnShow)
         OnShow(this);
     if (guard && !shown && OnHide)
@@ -309,7 +308,7 @@ void TCustomForm::BringToFront() {
 
 void TCustomForm::Close() {
     TCloseAction action = TCloseAction::caHide;
-    TGuard<TCustomForm> guard(this);
+    TRef<TCustomForm> guard(this);
     if (OnClose)
         OnClose(this, action);
     if (!guard || action == TCloseAction::caNone)
@@ -347,7 +346,7 @@ void TCustomForm::ActivationChanged(bool active) {
     // The screen knows first, so that a form whose own handling of WM_ACTIVATE replaces the
     // default (a popup, say) is still the active form.
     Screen->SetActiveForm(this);
-    TGuard<TCustomForm> self(this);
+    TRef<TCustomForm> self(this);
     if (previous)
         previous->Perform(WM_ACTIVATE, WA_INACTIVE, 0);
     if (self)
@@ -386,7 +385,7 @@ void TCustomForm::FocusMovedTo(TWinControl* control) {
     TWinControl* previous = FActiveControl.Get();
     if (previous == control || control == this)
         return;
-    FActiveControl = TGuard<TWinControl>(control);
+    FActiveControl = TRef<TWinControl>(control);
     FireEnterAndExit(previous, control);
 }
 
@@ -395,25 +394,17 @@ void TCustomForm::SetMenu(TMainMenu* menu) {
         return;
     if (FMenu)
         FMenu->OnChange = nullptr;
-    KeepReference(FMenu, menu);
+    FMenu = menu;
     if (FMenu) {
         FMenu->OnChange = [this](TMenuChange change, TMenuItem* item) {
             if (FMenuBar)
                 FMenuBar->Follow(change, item);
         };
     }
-    ShowMenu();
+    ApplyMenu();
 }
 
-void TCustomForm::Notification(TComponent* component, TOperation operation) {
-    TWinControl::Notification(component, operation);
-    if (operation == TOperation::opRemove && component == FMenu) {
-        FMenu = nullptr;
-        ShowMenu();
-    }
-}
-
-void TCustomForm::ShowMenu() {
+void TCustomForm::ApplyMenu() {
     if (!FWindow || IsDestroying())
         return;
     if (!FMenuBar && FMenu)
@@ -427,9 +418,10 @@ const std::any* TCustomForm::FindHandler(const std::string& name) const {
     return it == FHandlers.end() ? nullptr : &it->second;
 }
 
-void TCustomForm::ReadForm(const std::string& resourceName) {
-    TFormReader(resourceName).ReadInto(*this);
-    DoCreate();
+TCustomForm* GetParentForm(const TControl* control) {
+    while (control && !dynamic_cast<const TCustomForm*>(control))
+        control = control->Parent();
+    return const_cast<TCustomForm*>(dynamic_cast<const TCustomForm*>(control));
 }
 
 } // namespace ui

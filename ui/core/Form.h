@@ -92,12 +92,10 @@ public:
 
     // The handlers a stored form can bind by name, registered by the form class.
     const std::any* FindHandler(const std::string& name) const;
+    // Fires OnCreate; ReadForm calls it once the form's stored definition is read.
+    virtual void DoCreate();
 
 protected:
-    // Reads the stored definition of this form from the named resource: sets its own
-    // properties, creates its components, resolves references, binds handlers, then fires
-    // OnCreate. Throws EReadError naming the file and line of any fault.
-    void ReadForm(const std::string& resourceName);
     // Registers a method that the stored form may bind to an event by name.
     template <class C, class R, class... Args>
     void RegisterHandler(const std::string& name, R (C::*method)(Args...)) {
@@ -112,9 +110,7 @@ protected:
     void BoundsChanged() override;
     void VisibleChanged() override;
     void TextChanged() override;
-    void Notification(TComponent* component, TOperation operation) override;
     void FocusMovedTo(TWinControl* control) override;
-    virtual void DoCreate();
     virtual void Activate();
     virtual void Deactivate();
 
@@ -131,13 +127,16 @@ private:
     void ApplyMinSize();
     void PlaceOnFirstShow();
     void FitToFrame();
-    void ShowMenu();
+    void ApplyMenu();
     void ApplyWindowFlags();
 
     qt::FormWindow* FWindow = nullptr;
     QWidget* FClient = nullptr;
     std::unique_ptr<qt::MenuBarMirror> FMenuBar; // made with the first menu
-    TMainMenu* FMenu = nullptr;
+    // A menu that is destroyed leaves the menu bar.
+    TRef<TMainMenu> FMenu{[this] {
+        ApplyMenu();
+    }};
     TWindowState FWindowState = TWindowState::wsNormal;
     TPosition FPosition = TPosition::poDesigned;
     TFormBorderStyle FBorderStyle = TFormBorderStyle::bsSizeable;
@@ -148,7 +147,7 @@ private:
     int FGivenClientWidth = -1, FGivenClientHeight = -1;
     int FMinWidth = 0, FMinHeight = 0;
     TRect FRestoredBounds; // the outer frame in the normal state, kept while maximised
-    TGuard<TWinControl> FActiveControl;
+    TRef<TWinControl> FActiveControl;
     std::map<std::string, std::any> FHandlers;
 };
 
@@ -157,5 +156,8 @@ public:
     using TCustomForm::TCustomForm;
     UI_CLASS(TForm, TCustomForm)
 };
+
+// The form that contains the control, or nullptr.
+TCustomForm* GetParentForm(const TControl* control);
 
 } // namespace ui

@@ -1,6 +1,6 @@
 #include "ui/core/MenuItem.h"
 
-#include "ui/core/Exception.h"
+#include "ui/base/Exception.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // own: each tick of a timer arrives as WM_TIMER (WParam the timer's number) at the handler,
 // on the user-interface thread, through the ordinary event loop.
 
-#include "ui/core/Messages.h"
+#include "ui/base/Messages.h"
 
 #include <functional>
 #include <memory>

@@ -8,7 +8,7 @@ void TPointerTracker::MovedOver(TControl* control) {
     TControl* old = FControl.Get();
     if (old == control)
         return;
-    TGuard<TControl> next(control);
+    TRef<TControl> next(control);
     FControl = next;
     if (old)
         old->Perform(CM_MOUSELEAVE, 0, 0);
@@ -17,7 +17,7 @@ void TPointerTracker::MovedOver(TControl* control) {
 }
 
 void TPointerTracker::SetCapture(TControl* control) {
-    FCapture = TGuard<TControl>(control);
+    FCapture = TRef<TControl>(control);
 }
 
 // A graphic control has no window of its own: the window that paints it is its parent's.

@@ -31,7 +31,7 @@
 //   Captured: C  | left button released                     | Free         | the release to C
 //   Captured: C  | C is destroyed                           | Free         | none to C
 
-#include "ui/core/Object.h"
+#include "ui/base/Ref.h"
 
 namespace ui {
 
@@ -51,11 +51,11 @@ public:
     // The control that gets the mouse while the left button is held, or nullptr.
     TControl* Capture() const { return FCapture.Get(); }
     void SetCapture(TControl* control);
-    void ReleaseCapture() { FCapture = {}; }
+    void ReleaseCapture() { FCapture = nullptr; }
 
 private:
-    TGuard<TControl> FControl;
-    TGuard<TControl> FCapture;
+    TRef<TControl> FControl;
+    TRef<TControl> FCapture;
 };
 
 } // namespace ui

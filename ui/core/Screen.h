@@ -3,7 +3,7 @@
 
 #include "ui/core/PointerTracker.h"
 
-#include "ui/core/Types.h"
+#include "ui/base/Types.h"
 
 #include <cstddef>
 #include <vector>

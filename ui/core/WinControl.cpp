@@ -1,6 +1,6 @@
 #include "ui/core/WinControl.h"
 
-#include "ui/core/Exception.h"
+#include "ui/base/Exception.h"
 #include "ui/core/GraphicControl.h"
 #include "ui/core/Screen.h"
 #include "ui/qt/EventBridge.h"
@@ -291,7 +291,7 @@ TOverlayArea TWinControl::GraphicChildrenArea(const TRect& area) const {
 void TWinControl::PaintGraphicChildren(QImage& buffer, const TRect& area) {
     // A child may change the child list while painting (a highlight that enters itself in a
     // menu, say), so walk a copy and skip children that are gone.
-    std::vector<TGuard<TControl>> children;
+    std::vector<TRef<TControl>> children;
     for (TControl* c : FControls)
         if (PaintsChild(c) && !IntersectRect(c->BoundsRect(), area).IsEmpty())
             children.emplace_back(c);
@@ -350,14 +350,14 @@ void TWinControl::FocusMovedTo(TWinControl* control) {
 
 void TWinControl::FireEnterAndExit(TWinControl* left, TWinControl* entered) {
     auto chain = [this](TWinControl* c) {
-        std::vector<TGuard<TWinControl>> result;
+        std::vector<TRef<TWinControl>> result;
         for (; c && c != this; c = c->Parent())
             result.emplace_back(c);
         return result;
     };
     const auto exits = chain(left), enters = chain(entered);
-    auto contains = [](const std::vector<TGuard<TWinControl>>& v, TWinControl* c) {
-        return std::ranges::any_of(v, [c](const TGuard<TWinControl>& g) { return g.Get() == c; });
+    auto contains = [](const std::vector<TRef<TWinControl>>& v, TWinControl* c) {
+        return std::ranges::any_of(v, [c](const TRef<TWinControl>& g) { return g.Get() == c; });
     };
     for (const auto& g : exits)
         if (g && !contains(enters, g.Get()))

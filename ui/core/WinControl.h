@@ -5,8 +5,8 @@
 // Its window reaches it only through its TWindowPeer side.
 
 #include "ui/core/Control.h"
-#include "ui/core/WindowPeer.h"
 #include "ui/graphics/Canvas.h"
+#include "ui/qt/WindowPeer.h"
 
 #include <memory>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "ui/forms/ClassRegistry.h"
 
-#include "ui/core/Exception.h"
+#include "ui/base/Exception.h"
 #include "ui/graphics/Picture.h"
 #include "ui/util/Strings.h"
 

@@ -142,7 +142,7 @@ public:
     // A reference to another component of the form, set once all components exist.
     template <class T> TPublish& Reference(const std::string& name, void (C::*set)(T*)) {
         return Add(name, [set, name](C& o, const TFormValue& v, TReadContext& c) {
-            TGuard<C> target(&o);
+            TRef<C> target(&o);
             const int line = v.Line;
             c.Defer([set, name, target, v, line, &c] {
                 TComponent* found = reading::Reference(v, c);
@@ -189,7 +189,7 @@ private:
     // stored into the object with store.
     template <class Ev, class Store> TPublish& HandlerOf(const std::string& name, Store store) {
         return Add(name, [store, name](C& o, const TFormValue& v, TReadContext& c) {
-            TGuard<C> target(&o);
+            TRef<C> target(&o);
             c.Defer([store, name, target, v, &c] {
                 const Ev* handler = std::any_cast<Ev>(&reading::Handler(v, c));
                 if (!handler)

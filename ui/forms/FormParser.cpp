@@ -1,6 +1,6 @@
 #include "ui/forms/FormParser.h"
 
-#include "ui/core/Exception.h"
+#include "ui/base/Exception.h"
 
 #include <cctype>
 #include <charconv>

@@ -1,8 +1,8 @@
 #include "ui/forms/FormReader.h"
 
-#include "ui/core/Exception.h"
+#include "ui/base/Exception.h"
+#include "ui/base/Resources.h"
 #include "ui/core/Form.h"
-#include "ui/forms/Resources.h"
 
 #include <algorithm>
 #include <utility>
@@ -27,6 +27,11 @@ public:
 };
 
 } // namespace
+
+void ReadForm(TCustomForm& form, const std::string& resourceName) {
+    TFormReader(resourceName).ReadInto(form);
+    form.DoCreate();
+}
 
 TFormReader::TFormReader(const std::string& resourceName) : FFileName(resourceName) {
     const auto bytes = FindResource(resourceName);

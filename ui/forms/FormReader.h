@@ -12,6 +12,11 @@ namespace ui {
 
 class TCustomForm;
 
+// Reads the stored definition of form from the named resource: sets the form's own properties,
+// creates its components, resolves references, binds handlers, then fires OnCreate. Throws
+// EReadError naming the file and line of any fault. A form class calls it from its constructor.
+void ReadForm(TCustomForm& form, const std::string& resourceName);
+
 class TFormReader {
 public:
     // Reads the named resource.

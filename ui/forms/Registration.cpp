@@ -96,12 +96,11 @@ void RegisterGraphics() {
 
 } // namespace
 
-void RegisterStandardClasses() {
+void RegisterCoreClasses() {
     RegisterControls();
     RegisterForms();
     RegisterMenus();
     RegisterGraphics();
-    RegisterStandardControls();
 }
 
 } // namespace ui

@@ -2,11 +2,9 @@
 
 namespace ui {
 
-// Registers the layer's classes and their published properties for stored forms. Called
-// by TApplication::Initialize; safe to call more than once.
-void RegisterStandardClasses();
-// The standard controls' part of it (labels, buttons, lists, ...).
-void RegisterStandardControls();
+// Registers the component core's classes (components, controls, panels, forms, menus) and the
+// font with their published properties for stored forms; safe to call more than once.
+void RegisterCoreClasses();
 
 // Runs Register once per process. A form class calls it before it reads its stored form, with
 // the function that registers what that form is made of beyond the layer's standard classes

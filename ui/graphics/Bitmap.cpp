@@ -1,6 +1,6 @@
 #include "ui/graphics/Bitmap.h"
 
-#include "ui/core/Exception.h"
+#include "ui/base/Exception.h"
 
 #include <QImage>
 

@@ -6,7 +6,7 @@
 // Shapes take bounding boxes with the right and bottom edges excluded; a 1-pixel pen draws
 // inside the box; nothing is anti-aliased.
 
-#include "ui/core/Types.h"
+#include "ui/base/Types.h"
 #include "ui/graphics/GraphicsObjects.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 // A picture format: something with a size that draws itself into a rectangle of a canvas.
 
-#include "ui/core/Object.h"
-#include "ui/core/Types.h"
+#include "ui/base/Object.h"
+#include "ui/base/Types.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,8 +2,8 @@
 // The pen, brush and font of a canvas or control. Each reports changes through OnChange,
 // so that the control that holds it can repaint.
 
-#include "ui/core/Object.h"
-#include "ui/core/Types.h"
+#include "ui/base/Object.h"
+#include "ui/base/Types.h"
 #include "ui/graphics/Colors.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "ui/graphics/JPEGImage.h"
 
-#include "ui/core/Exception.h"
+#include "ui/base/Exception.h"
 #include "ui/graphics/Canvas.h"
 #include "ui/graphics/Picture.h"
 

@@ -1,7 +1,7 @@
 #include "ui/graphics/Picture.h"
 
-#include "ui/core/Exception.h"
-#include "ui/forms/Resources.h"
+#include "ui/base/Exception.h"
+#include "ui/base/Resources.h"
 #include "ui/graphics/Bitmap.h"
 
 #include <algorithm>

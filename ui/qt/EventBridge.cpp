@@ -1,10 +1,10 @@
 #include "ui/qt/EventBridge.h"
 
-#include "ui/core/Messages.h"
-#include "ui/core/WindowPeer.h"
+#include "ui/base/Messages.h"
 #include "ui/qt/Guarded.h"
 #include "ui/qt/PaintBuffer.h"
 #include "ui/qt/QtConvert.h"
+#include "ui/qt/WindowPeer.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

@@ -1,7 +1,7 @@
 #include "ui/qt/FormWindow.h"
 
-#include "ui/core/WindowPeer.h"
 #include "ui/qt/Guarded.h"
+#include "ui/qt/WindowPeer.h"
 
 #include <QCloseEvent>
 

@@ -3,7 +3,7 @@
 // under this guard: an exception must never cross into Qt's event loop, so it is reported
 // and the program goes on.
 
-#include "ui/core/Exception.h"
+#include "ui/base/Exception.h"
 
 #include <exception>
 

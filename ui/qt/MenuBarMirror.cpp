@@ -55,7 +55,7 @@ void MenuBarMirror::Add(TMenuItem* item) {
     auto* action = new QAction(FBar);
     FActions[item] = action;
     Apply(*item, action);
-    QObject::connect(action, &QAction::triggered, FBar, [action, guard = TGuard<TMenuItem>(item)] {
+    QObject::connect(action, &QAction::triggered, FBar, [action, guard = TRef<TMenuItem>(item)] {
         Guarded([&] {
             if (guard)
                 guard->Click();

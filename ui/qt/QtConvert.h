@@ -1,7 +1,7 @@
 #pragma once
 // Conversions between the layer's types and Qt's. Internal to the layer.
 
-#include "ui/core/Types.h"
+#include "ui/base/Types.h"
 #include "ui/graphics/Colors.h"
 #include "ui/graphics/GraphicsObjects.h"
 

@@ -4,7 +4,7 @@
 // ligatures, so that is what laying the text out would give, at a fraction of the cost. A
 // label that shows a changing value measures on every change.
 
-#include "ui/core/Types.h"
+#include "ui/base/Types.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>

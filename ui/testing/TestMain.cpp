@@ -1,7 +1,7 @@
 // The main of every test executable that uses the layer: the application object starts on
 // Qt's off-screen platform unless a display platform is asked for.
 
-#include "ui/core/Application.h"
+#include "ui/start/Start.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -15,6 +15,6 @@ extern "C" const char* __lsan_default_suppressions() {
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     testing::InitGoogleTest(&argc, argv);
-    ui::Application->Initialize(argc, argv);
+    ui::Start(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,7 +1,7 @@
 #include "ui/testing/UiTest.h"
 
+#include "ui/base/Exception.h"
 #include "ui/controls/ComboBox.h"
-#include "ui/core/Exception.h"
 #include "ui/core/Form.h"
 #include "ui/core/WinControl.h"
 #include "ui/qt/QtConvert.h"

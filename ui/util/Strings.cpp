@@ -1,6 +1,6 @@
 #include "ui/util/Strings.h"
 
-#include "ui/core/Exception.h"
+#include "ui/base/Exception.h"
 
 namespace ui {
 

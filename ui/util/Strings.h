@@ -2,8 +2,8 @@
 // Lists of strings. TStrings is the interface that controls with items or lines offer;
 // TStringList keeps its strings itself.
 
-#include "ui/core/Object.h"
-#include "ui/core/Types.h"
+#include "ui/base/Object.h"
+#include "ui/base/Types.h"
 
 #include <string>
 #include <vector>

@@ -10,9 +10,9 @@
 #include "ui/controls/Label.h"
 #include "ui/core/Form.h"
 #include "ui/core/MenuItem.h"
-#include "ui/core/Program.h"
 #include "ui/graphics/Bitmap.h"
 #include "ui/graphics/Picture.h"
+#include "ui/start/Program.h"
 
 #include <cstdio>
 #include <sstream>

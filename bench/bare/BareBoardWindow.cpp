@@ -1,6 +1,6 @@
-#include "ui/testing/BareBoardWindow.h"
+#include "bench/bare/BareBoardWindow.h"
 
-#include "ui/testing/BareFont.h"
+#include "bench/bare/BareFont.h"
 
 #include <QApplication>
 #include <QImage>

@@ -4,7 +4,7 @@
 // photograph of the card centred as Settings centres it, drawn from a decoded image that is
 // kept. Benchmarks above the layer use it without seeing Qt.
 
-#include "ui/core/Types.h"
+#include "ui/base/Types.h"
 
 #include <memory>
 #include <span>

@@ -5,7 +5,7 @@
 // with the panel's explanation, at the popup's places, the focus given to the panel.
 // Benchmarks above the layer use it without seeing Qt.
 
-#include "ui/core/Types.h"
+#include "ui/base/Types.h"
 
 #include <memory>
 #include <string>

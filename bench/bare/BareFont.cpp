@@ -1,4 +1,4 @@
-#include "ui/testing/BareFont.h"
+#include "bench/bare/BareFont.h"
 
 namespace ui::testing {
 

@@ -4,7 +4,7 @@
 // DAC's (its handler is given: convert, write, format) and shows the text in a QLabel.
 // Benchmarks above the layer use it without seeing Qt.
 
-#include "ui/core/Types.h"
+#include "ui/base/Types.h"
 
 #include <functional>
 #include <memory>

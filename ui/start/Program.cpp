@@ -1,4 +1,4 @@
-#include "ui/core/Program.h"
+#include "ui/start/Program.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,6 +1,6 @@
-#include "ui/testing/BarePopupWindow.h"
+#include "bench/bare/BarePopupWindow.h"
 
-#include "ui/testing/BareFont.h"
+#include "bench/bare/BareFont.h"
 
 #include <QComboBox>
 #include <QLabel>

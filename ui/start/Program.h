@@ -4,6 +4,7 @@
 
 #include "ui/core/Application.h"
 #include "ui/core/ProgramInfo.h"
+#include "ui/start/Start.h"
 
 #include <cstdlib>
 #include <exception>
@@ -29,7 +30,7 @@ template <class TMain> int RunProgram(int& argc, char** argv, const TProgramInfo
     if (const std::optional<int> answered = AnswerCommandLine(argc, argv, info))
         return *answered;
     Application->SetProgramInfo(info);
-    Application->Initialize(argc, argv);
+    Start(argc, argv);
     try {
         Application->CreateForm(mainForm);
     } catch (const std::exception& e) {

@@ -1,6 +1,6 @@
-#include "ui/testing/BareDacWindow.h"
+#include "bench/bare/BareDacWindow.h"
 
-#include "ui/testing/BareFont.h"
+#include "bench/bare/BareFont.h"
 #include "ui/testing/WindowInput.h"
 
 #include <QApplication>

@@ -2,7 +2,6 @@
 // The root of every class of the layer. Each class names itself, so that code can tell an
 // exact class apart from a class derived from it.
 
-#include <memory>
 #include <string>
 #include <typeinfo>
 
@@ -21,39 +20,28 @@ public:                                                                         
 
 namespace ui {
 
+class TRefLink;
+
 class TObject {
 public:
     TObject() = default;
     TObject(const TObject&) = delete;
     TObject& operator=(const TObject&) = delete;
-    virtual ~TObject() = default;
 
     using ThisClass = TObject;
     static constexpr const char* StaticClassName() { return "TObject"; }
     virtual std::string ClassName() const { return StaticClassName(); }
 
-    // Expires when the object is destroyed; see TGuard.
-    std::weak_ptr<const bool> AliveFlag() const { return FAlive; }
+    virtual ~TObject() { ReleaseReferences(); }
+
+protected:
+    // Clears every TRef to this object. A component calls it as soon as it starts to go, so
+    // that nothing reaches it while it takes its owned components down.
+    void ReleaseReferences();
 
 private:
-    std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
-};
-
-// Watches an object that a call may destroy (a handler that closes a window, a message
-// that frees a control): check Alive() before touching the object again.
-template <class T> class TGuard {
-public:
-    TGuard() = default;
-    explicit TGuard(T* object)
-        : FObject(object), FAlive(object ? object->AliveFlag() : std::weak_ptr<const bool>{}) {}
-    bool Alive() const { return FObject && !FAlive.expired(); }
-    T* Get() const { return Alive() ? FObject : nullptr; }
-    T* operator->() const { return Get(); }
-    explicit operator bool() const { return Alive(); }
-
-private:
-    T* FObject = nullptr;
-    std::weak_ptr<const bool> FAlive;
+    friend class TRefLink;
+    TRefLink* FReferences = nullptr;
 };
 
 // The object as a T when it is of class T itself; an object of a class derived from T does

@@ -3,7 +3,7 @@
 // with a QTextEdit that holds the help text as HTML. It prints "painted" at the second
 // window's first paint and ends.
 
-#include "BareMainWindow.h"
+#include "bench/bare/BareMainWindow.h"
 
 #include <QApplication>
 #include <QLabel>

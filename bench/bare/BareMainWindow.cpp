@@ -1,4 +1,4 @@
-#include "BareMainWindow.h"
+#include "bench/bare/BareMainWindow.h"
 
 #include <QMenuBar>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "ui/forms/Resources.h"
+#include "ui/base/Resources.h"
 
-#include "ui/core/Exception.h"
+#include "ui/base/Exception.h"
 
 #include <map>
 

@@ -3,7 +3,7 @@
 // the window it made for it, and asks of it. A control hands this side of itself to every
 // window it makes, and the backend reaches the control through it alone.
 
-#include "ui/core/Types.h"
+#include "ui/base/Types.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // The baseline that Settings' start is measured against: a bare Qt window with a menu bar and
 // the card's photograph, started maximised the same way. It prints "painted" at its first paint and ends.
 
-#include "BareMainWindow.h"
+#include "bench/bare/BareMainWindow.h"
 
 #include <QApplication>
 #include <QWidget>

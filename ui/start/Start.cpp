@@ -1,0 +1,15 @@
+#include "ui/start/Start.h"
+
+#include "ui/controls/Registration.h"
+#include "ui/core/Application.h"
+#include "ui/forms/Registration.h"
+
+namespace ui {
+
+void Start(int& argc, char** argv) {
+    RegisterCoreClasses();
+    RegisterStandardControls();
+    Application->Initialize(argc, argv);
+}
+
+} // namespace ui
