@@ -59,7 +59,7 @@ void HookFirstIdle(TSetupSupporter* supporter) {
 
 void TSetupSupporter::BuildFrame() {
     TCustomForm* mainForm = Application->MainForm();
-    if (IsDesigning() || !mainForm)
+    if (!mainForm)
         return;
     FActiveCardName = FUseCardNameB ? FCardNameB : FCardNameA;
     const frametexts::TFrameSettings settings{

@@ -14,7 +14,7 @@
 
 namespace ui {
 
-enum class TComponentStateKind { csLoading, csDesigning, csDestroying };
+enum class TComponentStateKind { csLoading, csDestroying };
 using TComponentState = TSet<TComponentStateKind>;
 
 enum class TOperation { opInsert, opRemove };
@@ -55,7 +55,6 @@ public:
 
     TComponentState ComponentState() const { return FComponentState; }
     bool IsLoading() const { return FComponentState.Contains(TComponentStateKind::csLoading); }
-    bool IsDesigning() const { return FComponentState.Contains(TComponentStateKind::csDesigning); }
     bool IsDestroying() const { return FComponentState.Contains(TComponentStateKind::csDestroying); }
 
     // Asks to hear (through Notification) when the other component is destroyed.

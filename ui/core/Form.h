@@ -61,6 +61,8 @@ public:
     void SetBorderStyle(TFormBorderStyle value);
     TFormStyle FormStyle() const { return FFormStyle; }
     void SetFormStyle(TFormStyle value);
+    // Stored and kept, but nothing reads it: the layer never scales a form's places and sizes
+    // for the screen's text size, which is what the programs' forms ask with Scaled = False.
     bool Scaled() const { return FScaled; }
     void SetScaled(bool value) { FScaled = value; }
     // Makes the client area exactly as large as what its visible controls cover, after moving
