@@ -105,6 +105,11 @@ protected:
         FHandlers[name] =
             std::function<R(Args...)>([self, method](Args... args) { return (self->*method)(args...); });
     }
+    // Registers a notification handler that is not a method of the form, such as one that a
+    // part of the form's make-up supplies.
+    void RegisterHandler(const std::string& name, TNotifyEvent handler) {
+        FHandlers[name] = std::move(handler);
+    }
 
     void WndProc(TMessage& message) override;
     QWidget* CreateWidget(QWidget* parentWidget) override;
