@@ -49,7 +49,6 @@ public:
     // Where the picture is drawn, in board coordinates.
     ui::TRect PictureRect() const;
     bool CanAutoSize(int& newWidth, int& newHeight) override;
-    ui::HPALETTE GetPalette() const;
 
     double AspectRatio() const { return FAspectRatio; }
     int DesignLeft() const { return FDesignLeft; }
@@ -59,10 +58,9 @@ public:
 protected:
     void Paint() override;
     void WndProc(ui::TMessage& message) override;
-    // Follows a new picture: aspect ratio, size, transparency, opaque marking, palette,
-    // then a repaint unless it is drawing now.
+    // Follows a new picture: aspect ratio, size, transparency and opaque marking, then a
+    // repaint unless it is drawing now.
     void PictureChanged();
-    bool NotifyPaletteChange();
 
 private:
     void WMStartTour(ui::TMessage& message);
