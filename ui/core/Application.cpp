@@ -1,8 +1,10 @@
 #include "ui/core/Application.h"
 
 #include "ui/base/Exception.h"
+#include "ui/base/Resources.h"
 #include "ui/core/Control.h"
 #include "ui/core/Form.h"
+#include "ui/qt/ApplicationIcon.h"
 #include "ui/qt/EventBridge.h"
 #include "ui/qt/Guarded.h"
 #include "ui/qt/QtConvert.h"
@@ -164,6 +166,14 @@ void TApplication::Terminate() {
 
 void TApplication::ProcessMessages() {
     QApplication::processEvents();
+}
+
+void TApplication::SetIcon(const std::string& resource) {
+    try {
+        QApplication::setWindowIcon(qt::IconFromSvg(FindResource(resource)));
+    } catch (const EInvalidGraphic& e) {
+        throw EInvalidGraphic(resource + ": " + e.Message());
+    }
 }
 
 int TApplication::MessageBox(const std::string& text, const std::string& caption, int flags) {
