@@ -4,10 +4,12 @@
 #include "ui/base/Resources.h"
 #include "ui/core/Control.h"
 #include "ui/core/Form.h"
+#include "ui/core/Screen.h"
 #include "ui/qt/ApplicationIcon.h"
 #include "ui/qt/EventBridge.h"
 #include "ui/qt/Guarded.h"
 #include "ui/qt/QtConvert.h"
+#include "ui/qt/SystemPalette.h"
 #include "ui/qt/WindowPeer.h"
 
 #include <QAbstractEventDispatcher>
@@ -127,6 +129,12 @@ void TApplication::Initialize(int& argc, char** argv) {
     });
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                      [this] { DoIdle(); });
+    qt::FollowApplicationPalette([] {
+        qt::Guarded([] {
+            for (int i = 0; i < Screen->FormCount(); ++i)
+                Screen->Forms(i)->SystemColorsChanged();
+        });
+    });
 }
 
 bool TApplication::Initialized() const {

@@ -1,5 +1,7 @@
 #pragma once
-// Holds one graphic of any registered format and reports every change of it.
+// Holds one graphic of any registered format and reports every change of it. A picture may
+// carry a sharp rendering of the same graphic at twice its resolution, which screens of a
+// higher pixel ratio draw in its place, into the same logical rectangle.
 
 #include "ui/graphics/Graphic.h"
 
@@ -17,17 +19,26 @@ public:
     ~TPicture() override;
     UI_CLASS(TPicture, TPersistent)
 
-    // The graphic, or nullptr when the picture is empty.
+    // The graphic, or nullptr when the picture is empty. A new graphic comes without a sharp
+    // rendering.
     TGraphic* Graphic() const { return FGraphic.get(); }
     void SetGraphic(std::unique_ptr<TGraphic> graphic);
+    // The sharp rendering, or nullptr. One that is not exactly twice the graphic's size is
+    // refused with EInvalidGraphic, and the picture stays as it was.
+    TGraphic* Sharp() const { return FSharp.get(); }
+    void SetSharp(std::unique_ptr<TGraphic> sharp);
+    // What a canvas of the given pixel ratio draws: the sharp rendering above ratio 1.
+    const TGraphic* GraphicFor(double ratio) const;
     int Width() const { return FGraphic ? FGraphic->Width() : 0; }
     int Height() const { return FGraphic ? FGraphic->Height() : 0; }
 
-    // Copies the other picture's graphic.
+    // Copies the other picture's graphic and its sharp rendering.
     void Assign(const TPicture& other);
     // The format is chosen by the file name's extension; an unknown extension or bad data
     // throws and leaves the picture as it was.
     void LoadFromFile(const std::string& path);
+    // The same, and the sharp rendering from the resource NAME@2x.EXT beside NAME.EXT, when the
+    // program holds one.
     void LoadFromResource(const std::string& name);
 
     TNotifyEvent OnChange;
@@ -36,10 +47,11 @@ public:
                                    TGraphicFactory factory);
 
 private:
-    void LoadNamed(const std::string& name, std::span<const unsigned char> data);
+    void Replace(std::unique_ptr<TGraphic> graphic, std::unique_ptr<TGraphic> sharp);
     void Changed();
 
     std::unique_ptr<TGraphic> FGraphic;
+    std::unique_ptr<TGraphic> FSharp;
 };
 
 } // namespace ui
