@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the program on the X display of xvfb-run and reads the icon its main window gives the
 # window system (_NET_WM_ICON): the card's picture, drawn from the SVG that the desktop entries
-# install, at every size from 16 to 256 pixels. Its corner is transparent and its middle opaque,
+# install, at every size from 16 to 128 pixels (Qt gives X no larger one). Its corner is transparent and its middle opaque,
 # as the card's outline has it; a generic icon would be a square.
 # Usage: window_icon.sh PROGRAM TITLE
 set -euo pipefail
@@ -14,18 +14,18 @@ HWLINK_SIM_CARDS=7E21 "$program" &
 pid=$!
 window=$(focus_window "$title")
 
-# Each icon as one line: width, height, the alpha of its corner pixel (1, 1) and of its middle.
+# Each icon as one line: width, height, the alpha of its corner pixel (0, 0) and of its middle.
 icons=$(xprop -id "$window" -notype 32c _NET_WM_ICON | sed 's/^[^=]*= *//' | tr -d ' ' | tr ',' '\n' | awk '
     BEGIN { at = 0 }
     {
         if (at == 0) { w = $1; at = 1; next }
         if (at == 1) { h = $1; n = 0; at = 2; next }
-        if (n == w + 1) corner = int($1 / 16777216) % 256
+        if (n == 0) corner = int($1 / 16777216) % 256
         if (n == int(h / 2) * w + int(w / 2)) middle = int($1 / 16777216) % 256
         if (++n == w * h) { print w, h, corner, middle; at = 0 }
     }')
 [ -n "$icons" ] || { echo "the window of $title has no icon"; exit 1; }
-for size in 16 32 48 256; do
+for size in 16 32 48 128; do
     read -r w h corner middle < <(grep "^$size $size " <<<"$icons") ||
         { echo "no icon of $size x $size; the window has: $icons"; exit 1; }
     [ "$corner" = 0 ] && [ "$middle" = 255 ] ||
