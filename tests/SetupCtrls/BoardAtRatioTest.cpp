@@ -5,6 +5,7 @@
 #include "BoardStage.h"
 #include "JumperKinds.h"
 #include "NamedRow.h"
+#include "Rgba.h"
 
 #include "ui/testing/Appearance.h"
 #include "ui/testing/UiTest.h"
@@ -44,20 +45,6 @@ INSTANTIATE_TEST_SUITE_P(Screens, PhotographByRatio,
                                            TRatioRow{"At2TheSharpOne", 2, SharpColor},
                                            TRatioRow{"At1Point5TheSharpOneScaledDown", 1.5, SharpColor}),
                          RowName);
-
-struct Rgba {
-    int Red, Green, Blue, Fourth;
-    bool operator==(const Rgba&) const = default;
-};
-
-Rgba At(const TBitmap& image, int x, int y) {
-    const uint8_t* p = image.ScanLine(y) + 4 * x;
-    return {p[2], p[1], p[0], p[3]};
-}
-
-void PrintTo(const Rgba& c, std::ostream* os) {
-    *os << "(" << c.Red << ", " << c.Green << ", " << c.Blue << ", " << c.Fourth << ")";
-}
 
 struct TShadeCase {
     const char* Name;
@@ -116,11 +103,9 @@ TEST(HighlightAtRatio2, IsSharperThanTheCircleAtRatio1Enlarged) {
         stage.Show(ratio);
         return uit::Crop(*uit::Grab(stage.Board), DevicePixelRect(Bounds(10, 10, 65, 65), ratio));
     };
-    const auto sharp = circle(2);
-    const auto enlarged = uit::Enlarged(*circle(1), 2);
-    uit::SaveLook(*enlarged, "circle-ratio1-enlarged");
-    uit::SaveLook(*sharp, "circle-ratio2");
-    EXPECT_TRUE(uit::HasFinerDetailThanDoubled(*sharp));
+    const auto pictures = uit::AtRatio2AndEnlarged("circle", circle);
+    ASSERT_EQ(pictures.Sharp->PixelWidth(), pictures.Enlarged->PixelWidth());
+    EXPECT_TRUE(uit::HasFinerDetailThanDoubled(*pictures.Sharp));
 }
 
 // What the drawn jumper shows at ratio 2 is the reference figure drawn at ratio 2 (the figure
@@ -134,13 +119,11 @@ TEST(JumperAtRatio2, IsSharperThanTheJumperAtRatio1Enlarged) {
         form.ShowOnScreen(ratio);
         return uit::Crop(*uit::Grab(host), DevicePixelRect(two->BoundsRect(), ratio));
     };
-    const auto sharp = jumper(2);
-    const auto enlarged = uit::Enlarged(*jumper(1), 2);
-    uit::SaveLook(*enlarged, "jumper-ratio1-enlarged");
-    uit::SaveLook(*sharp, "jumper-ratio2");
-    ASSERT_EQ(sharp->PixelWidth(), enlarged->PixelWidth());
-    EXPECT_TRUE(uit::HasFinerDetailThanDoubled(*sharp));
-    const TPixelMap pixels(*sharp, Rect(0, 0, sharp->PixelWidth(), sharp->PixelHeight()));
+    const auto pictures = uit::AtRatio2AndEnlarged("jumper", jumper);
+    const TBitmap& sharp = *pictures.Sharp;
+    ASSERT_EQ(sharp.PixelWidth(), pictures.Enlarged->PixelWidth());
+    EXPECT_TRUE(uit::HasFinerDetailThanDoubled(sharp));
+    const TPixelMap pixels(sharp, Rect(0, 0, sharp.PixelWidth(), sharp.PixelHeight()));
     // The cap's outline: one logical pixel, two device pixels deep, then the cap.
     EXPECT_EQ(pixels.At(0, 10), clBlack);
     EXPECT_EQ(pixels.At(1, 10), clBlack);

@@ -251,11 +251,9 @@ TEST_F(MainFormTest, TheBoardAtRatio2ShowsTheSharpPhotograph) {
         // The single-ended/differential jumpers, their circle and the silkscreen around them.
         return uit::Crop(*uit::Grab(form.BoardImage1), DevicePixelRect(Rect(60, 0, 240, 75), ratio));
     };
-    const auto sharp = board(2);
-    const auto enlarged = uit::Enlarged(*board(1), 2);
-    uit::SaveLook(*enlarged, "settings-board-ratio1-enlarged");
-    uit::SaveLook(*sharp, "settings-board-ratio2");
-    EXPECT_TRUE(uit::HasFinerDetailThanDoubled(*sharp));
+    const auto pictures = uit::AtRatio2AndEnlarged("settings-board", board);
+    ASSERT_EQ(pictures.Sharp->PixelWidth(), pictures.Enlarged->PixelWidth());
+    EXPECT_TRUE(uit::HasFinerDetailThanDoubled(*pictures.Sharp));
 }
 
 // The texts of the main form and of an option's popup stand out from their backgrounds (contrast

@@ -2,6 +2,7 @@
 // device pixels. Edges land on floor(v x ratio + 1/2), a 1-pixel pen is round(ratio) device
 // pixels deep, shapes are as fine as the device, and pictures keep their logical size.
 
+#include "CanvasPicture.h"
 #include "ui/base/Exception.h"
 #include "ui/graphics/Bitmap.h"
 #include "ui/graphics/Canvas.h"
@@ -17,41 +18,8 @@
 namespace {
 
 using namespace ui;
+using namespace canvastest;
 namespace uit = ui::testing;
-
-constexpr TColor Background = clWhite, PenColor = clRed, BrushColor = clBlue;
-
-using Picture = std::vector<std::string>;
-
-// The device pixels of the bitmap as rows of characters: '.' background, 'P' pen, 'B' brush,
-// '?' anything else.
-Picture Rows(const TBitmap& bitmap) {
-    Picture rows;
-    for (int y = 0; y < bitmap.PixelHeight(); ++y) {
-        std::string row;
-        for (int x = 0; x < bitmap.PixelWidth(); ++x) {
-            const TColor c = uit::PixelAt(bitmap, x, y);
-            row += c == Background ? '.' : c == PenColor ? 'P' : c == BrushColor ? 'B' : '?';
-        }
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-// Draws on a bitmap of the logical size at the ratio, filled with the background.
-std::unique_ptr<TBitmap> DrawAt(double ratio, int width, int height,
-                                const std::function<void(TCanvas&)>& draw) {
-    auto bitmap = std::make_unique<TBitmap>();
-    bitmap->SetPixelRatio(ratio);
-    bitmap->SetSize(width, height);
-    TCanvas& canvas = *bitmap->Canvas();
-    canvas.Brush()->SetColor(Background);
-    canvas.FillRect(Rect(0, 0, width, height));
-    canvas.Pen()->SetColor(PenColor);
-    canvas.Brush()->SetColor(BrushColor);
-    draw(canvas);
-    return bitmap;
-}
 
 TEST(DevicePixelEdge, RoundsHalvesUpOnEitherSideOfZero) {
     struct Case {
@@ -217,12 +185,10 @@ TEST(CanvasAtRatio2, TextIsDrawnAtTheDeviceResolution) {
             c.TextOut(2, 2, "Rg");
         });
     };
-    const auto atRatio2 = text(2);
-    EXPECT_EQ(Rows(*atRatio2).size(), 40u);
-    EXPECT_TRUE(uit::HasFinerDetailThanDoubled(*atRatio2));
-    EXPECT_NE(Rows(*atRatio2), Rows(*uit::Enlarged(*text(1), 2)));
-    uit::SaveLook(*uit::Enlarged(*text(1), 2), "text-ratio1-enlarged");
-    uit::SaveLook(*atRatio2, "text-ratio2");
+    const auto pictures = uit::AtRatio2AndEnlarged("text", text);
+    EXPECT_EQ(Rows(*pictures.Sharp).size(), 40u);
+    EXPECT_TRUE(uit::HasFinerDetailThanDoubled(*pictures.Sharp));
+    EXPECT_NE(Rows(*pictures.Sharp), Rows(*pictures.Enlarged));
 }
 
 } // namespace

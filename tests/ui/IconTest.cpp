@@ -34,7 +34,8 @@ TEST_F(IconTest, EveryWindowShowsThePictureAtEverySize) {
     // Red in the middle, blue at the edge, as the picture has it (give or take the rounding of
     // the renderer's blending).
     auto near = [](QColor c, int red, int blue) {
-        return std::abs(c.red() - red) <= 2 && c.green() <= 2 && std::abs(c.blue() - blue) <= 2 && c.alpha() == 255;
+        return std::abs(c.red() - red) <= 2 && c.green() <= 2 && std::abs(c.blue() - blue) <= 2 &&
+               c.alpha() == 255;
     };
     for (const int size : {16, 32, 48, 256}) {
         EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;

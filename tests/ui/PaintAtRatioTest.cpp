@@ -95,18 +95,17 @@ INSTANTIATE_TEST_SUITE_P(Ratios, PaintAtRatio, ::testing::Values(2.0, 1.5),
 // A label at ratio 2 draws its text at the device resolution: finer than its text at ratio 1
 // enlarged, and still only in its two colours, with no blended edge.
 TEST(LabelAtRatio2, IsSharperThanTheLabelAtRatio1Enlarged) {
-    TRatioStage atRatio2(2);
-    const auto sharp = atRatio2.LabelPixels();
-    TRatioStage atRatio1(1);
-    const auto enlarged = uit::Enlarged(*atRatio1.LabelPixels(), 2);
-    uit::SaveLook(*enlarged, "label-ratio1-enlarged");
-    uit::SaveLook(*sharp, "label-ratio2");
-    ASSERT_EQ(sharp->PixelWidth(), enlarged->PixelWidth());
-    EXPECT_TRUE(uit::HasFinerDetailThanDoubled(*sharp));
+    const auto pictures = uit::AtRatio2AndEnlarged("label", [](double ratio) {
+        TRatioStage stage(ratio);
+        return stage.LabelPixels();
+    });
+    const TBitmap& sharp = *pictures.Sharp;
+    ASSERT_EQ(sharp.PixelWidth(), pictures.Enlarged->PixelWidth());
+    EXPECT_TRUE(uit::HasFinerDetailThanDoubled(sharp));
     std::set<TColor> colours;
-    for (int y = 0; y < sharp->PixelHeight(); ++y)
-        for (int x = 0; x < sharp->PixelWidth(); ++x)
-            colours.insert(uit::PixelAt(*sharp, x, y));
+    for (int y = 0; y < sharp.PixelHeight(); ++y)
+        for (int x = 0; x < sharp.PixelWidth(); ++x)
+            colours.insert(uit::PixelAt(sharp, x, y));
     EXPECT_EQ(colours, (std::set<TColor>{clWhite, ColorToRGB(clWindowText, TColorScheme::Classic)}));
 }
 

@@ -178,6 +178,14 @@ std::unique_ptr<TBitmap> Enlarged(const TBitmap& picture, int n) {
     return enlarged;
 }
 
+TSharpAndEnlarged AtRatio2AndEnlarged(const std::string& name,
+                                      const std::function<std::unique_ptr<TBitmap>(double ratio)>& picture) {
+    TSharpAndEnlarged pictures{picture(2), Enlarged(*picture(1), 2)};
+    SaveLook(*pictures.Sharp, name + "-ratio2");
+    SaveLook(*pictures.Enlarged, name + "-ratio1-enlarged");
+    return pictures;
+}
+
 bool HasFinerDetailThanDoubled(const TBitmap& picture) {
     for (int y = 0; y + 1 < picture.PixelHeight(); y += 2)
         for (int x = 0; x + 1 < picture.PixelWidth(); x += 2) {

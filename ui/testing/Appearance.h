@@ -76,6 +76,14 @@ std::string SaveLook(const TBitmap& picture, const std::string& name);
 // The picture with each pixel made a square of n x n: what a picture drawn at ratio 1 becomes
 // on a screen at ratio n when it is merely enlarged.
 std::unique_ptr<TBitmap> Enlarged(const TBitmap& picture, int n);
+// A picture made at ratio 2 and the same made at ratio 1 enlarged to its size, both saved as looks
+// (NAME-ratio2, NAME-ratio1-enlarged) for a person to compare.
+struct TSharpAndEnlarged {
+    std::unique_ptr<TBitmap> Sharp;
+    std::unique_ptr<TBitmap> Enlarged;
+};
+TSharpAndEnlarged AtRatio2AndEnlarged(const std::string& name,
+                                      const std::function<std::unique_ptr<TBitmap>(double ratio)>& picture);
 // Whether some square of 2 x 2 pixels at even coordinates holds two colours: a detail one device
 // pixel fine, which an enlarged picture never has.
 bool HasFinerDetailThanDoubled(const TBitmap& picture);
