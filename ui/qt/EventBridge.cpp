@@ -63,25 +63,26 @@ QImage& PrepareBuffer(PaintBuffer& buffer, qreal ratio) {
 // Copies what was painted off screen, whose first pixel is the device pixel origin, onto the
 // widget, one rectangle of the dirty region at a time: clipped to a region of several
 // rectangles, Qt blends span by span and hands the spans of a large area to worker threads,
-// which costs more than the plain copy it makes of a rectangle. The image is placed in device
-// pixels, so that it is copied pixel for pixel at any ratio.
-void ShowPainted(QWidget* widget, const QRegion& region, const QImage& image, QPoint origin) {
+// which costs more than the plain copy it makes of a rectangle. Above ratio 1 the painter works in
+// device pixels, with the image taken as pixels, so that the copy stays a plain one.
+void ShowPainted(QWidget* widget, const QRegion& region, QImage& image, QPoint origin) {
     const qreal ratio = image.devicePixelRatio();
     QPainter painter(widget);
-    auto show = [&](const QRect& device) {
-        const QRectF target(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio);
-        painter.setClipRect(target);
-        painter.drawImage(target, image, QRectF(device.translated(-origin)));
-    };
-    const QRect painted(origin, image.size());
+    if (ratio != 1) {
+        image.setDevicePixelRatio(1);
+        painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    }
     if (region.rectCount() == 1) {
-        show(painted);
+        painter.drawImage(origin, image);
         return;
     }
+    const QRect painted(origin, image.size());
     for (const QRect& rect : region) {
         const QRect part = DeviceRect(rect, ratio) & painted;
-        if (!part.isEmpty())
-            show(part);
+        if (part.isEmpty())
+            continue;
+        painter.setClipRect(part);
+        painter.drawImage(part.topLeft(), image, part.translated(-origin));
     }
 }
 
