@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -92,16 +93,33 @@ void TPicture::SetSharp(std::unique_ptr<TGraphic> sharp) {
     if (sharp)
         CheckSharp(FGraphic.get(), *sharp, "The picture");
     FSharp = std::move(sharp);
+    FSharpResource.reset();
     Changed();
 }
 
 const TGraphic* TPicture::GraphicFor(double ratio) const {
-    return ratio > 1 && FSharp ? FSharp.get() : FGraphic.get();
+    if (ratio <= 1)
+        return FGraphic.get();
+    DecodeSharp();
+    return FSharp ? FSharp.get() : FGraphic.get();
 }
 
-void TPicture::Replace(std::unique_ptr<TGraphic> graphic, std::unique_ptr<TGraphic> sharp) {
+// Forgets the resource before decoding it, so that a broken one is reported once, not at every
+// paint.
+void TPicture::DecodeSharp() const {
+    if (!FSharpResource)
+        return;
+    const TSharpResource resource = *std::exchange(FSharpResource, std::nullopt);
+    std::unique_ptr<TGraphic> sharp = Decode(resource.Name, resource.Data);
+    CheckSharp(FGraphic.get(), *sharp, resource.Name);
+    FSharp = std::move(sharp);
+}
+
+void TPicture::Replace(std::unique_ptr<TGraphic> graphic, std::unique_ptr<TGraphic> sharp,
+                       std::optional<TSharpResource> sharpResource) {
     FGraphic = std::move(graphic);
     FSharp = std::move(sharp);
+    FSharpResource = std::move(sharpResource);
     if (FGraphic)
         FGraphic->OnChange = [this](TObject*) {
             Changed();
@@ -111,7 +129,7 @@ void TPicture::Replace(std::unique_ptr<TGraphic> graphic, std::unique_ptr<TGraph
 
 void TPicture::Assign(const TPicture& other) {
     Replace(other.FGraphic ? other.FGraphic->Clone() : nullptr,
-            other.FSharp ? other.FSharp->Clone() : nullptr);
+            other.FSharp ? other.FSharp->Clone() : nullptr, other.FSharpResource);
 }
 
 void TPicture::LoadFromFile(const std::string& path) {
@@ -126,12 +144,10 @@ void TPicture::LoadFromFile(const std::string& path) {
 void TPicture::LoadFromResource(const std::string& name) {
     std::unique_ptr<TGraphic> graphic = Decode(name, FindResource(name));
     const std::string sharpName = SharpName(name);
-    std::unique_ptr<TGraphic> sharp;
-    if (HasResource(sharpName)) {
-        sharp = Decode(sharpName, FindResource(sharpName));
-        CheckSharp(graphic.get(), *sharp, sharpName);
-    }
-    Replace(std::move(graphic), std::move(sharp));
+    std::optional<TSharpResource> sharp;
+    if (HasResource(sharpName))
+        sharp = TSharpResource{sharpName, FindResource(sharpName)};
+    Replace(std::move(graphic), nullptr, std::move(sharp));
 }
 
 void TPicture::Changed() {

@@ -7,6 +7,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 
 namespace ui {
@@ -23,11 +25,13 @@ public:
     // rendering.
     TGraphic* Graphic() const { return FGraphic.get(); }
     void SetGraphic(std::unique_ptr<TGraphic> graphic);
-    // The sharp rendering, or nullptr. One that is not exactly twice the graphic's size is
+    // Gives the picture a sharp rendering. One that is not exactly twice the graphic's size is
     // refused with EInvalidGraphic, and the picture stays as it was.
-    TGraphic* Sharp() const { return FSharp.get(); }
     void SetSharp(std::unique_ptr<TGraphic> sharp);
-    // What a canvas of the given pixel ratio draws: the sharp rendering above ratio 1.
+    // What a canvas of the given pixel ratio draws: the sharp rendering above ratio 1. A sharp
+    // rendering from a resource is decoded the first time it is asked for; one that cannot be
+    // decoded or is of the wrong size throws EInvalidGraphic that once, and the graphic is drawn
+    // in its place from then on.
     const TGraphic* GraphicFor(double ratio) const;
     int Width() const { return FGraphic ? FGraphic->Width() : 0; }
     int Height() const { return FGraphic ? FGraphic->Height() : 0; }
@@ -38,7 +42,8 @@ public:
     // throws and leaves the picture as it was.
     void LoadFromFile(const std::string& path);
     // The same, and the sharp rendering from the resource NAME@2x.EXT beside NAME.EXT, when the
-    // program holds one.
+    // program holds one; it is decoded only when a screen above ratio 1 asks for it, so that a
+    // program at 100 % never holds it.
     void LoadFromResource(const std::string& name);
 
     TNotifyEvent OnChange;
@@ -47,11 +52,20 @@ public:
                                    TGraphicFactory factory);
 
 private:
-    void Replace(std::unique_ptr<TGraphic> graphic, std::unique_ptr<TGraphic> sharp);
+    // A sharp rendering held as the program holds it, not yet decoded.
+    struct TSharpResource {
+        std::string Name;
+        std::span<const unsigned char> Data;
+    };
+
+    void Replace(std::unique_ptr<TGraphic> graphic, std::unique_ptr<TGraphic> sharp,
+                 std::optional<TSharpResource> sharpResource = std::nullopt);
+    void DecodeSharp() const;
     void Changed();
 
     std::unique_ptr<TGraphic> FGraphic;
-    std::unique_ptr<TGraphic> FSharp;
+    mutable std::unique_ptr<TGraphic> FSharp;
+    mutable std::optional<TSharpResource> FSharpResource;
 };
 
 } // namespace ui
