@@ -81,7 +81,7 @@ bool IsSideRun(int argc, char** argv) {
 int RunSide(int argc, char** argv, const TProgramFactory& makeProgram) {
     const TSideArguments a = ReadArguments(argc, argv);
     if (a.ScreenWidth > 0 && a.ScreenHeight > 0)
-        ui::testing::UseOffscreenScreen(a.ScreenWidth, a.ScreenHeight, a.Ratio);
+        ui::testing::UseScaledOffscreenScreen(a.ScreenWidth, a.ScreenHeight, a.Ratio);
     else
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ui::Start(argc, argv);

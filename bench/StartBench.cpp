@@ -67,7 +67,7 @@ std::map<TKey, int> Runs;
 void Start(benchmark::State& state, const std::string& probe, double ratio) {
     const std::string path = std::string(MX_BIN_DIR) + "/" + probe;
     // The probes inherit the screen: the off-screen platform's own size, 800 x 800, at the ratio.
-    ui::testing::UseOffscreenScreen(800, 800, ratio);
+    ui::testing::UseScaledOffscreenScreen(800, 800, ratio);
     const TKey key{probe, ratio};
     for (auto _ : state) {
         const StartFigures f = RunProbe(path);

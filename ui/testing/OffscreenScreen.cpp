@@ -4,9 +4,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryFile>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace ui::testing {
 
@@ -38,6 +40,12 @@ void UseOffscreenScreens(const std::vector<TOffscreenScreen>& screens) {
 
 void UseOffscreenScreen(int width, int height, double ratio) {
     UseOffscreenScreens({{width, height, ratio}});
+}
+
+void UseScaledOffscreenScreen(int width, int height, double ratio) {
+    UseOffscreenScreen(static_cast<int>(std::lround(width * ratio)),
+                       static_cast<int>(std::lround(height * ratio)));
+    setenv("QT_SCALE_FACTOR", std::to_string(ratio).c_str(), 1);
 }
 
 } // namespace ui::testing

@@ -15,5 +15,9 @@ struct TOffscreenScreen {
 // the primary one; call it before the application object starts.
 void UseOffscreenScreens(const std::vector<TOffscreenScreen>& screens);
 void UseOffscreenScreen(int width, int height, double ratio = 1);
+// A screen of the logical size at the ratio as a desktop scaled by it gives one: its device pixels,
+// with Qt scaling the windows by the ratio, so that their buffers on screen hold device pixels (the
+// platform's own ratio of a screen leaves them at the logical size).
+void UseScaledOffscreenScreen(int width, int height, double ratio);
 
 } // namespace ui::testing
