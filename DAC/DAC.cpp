@@ -6,8 +6,8 @@
 #include "ui/start/Program.h"
 
 int main(int argc, char** argv) {
-    const ui::TProgramInfo info{"MX-4820 DAC", mx4820::Version,
-                                "D/A converter sample for the MX-4820 analog I/O card", mx4820::Licence,
-                                "DAC"};
+    const ui::TProgramInfo info{
+        "MX-4820 DAC",   mx4820::Version, "D/A converter sample for the MX-4820 analog I/O card",
+        mx4820::Licence, "DAC",           "mx4820.svg"};
     return ui::RunProgram(argc, argv, info, Main::MainForm);
 }

@@ -6,8 +6,8 @@
 
 int main(int argc, char** argv) {
     cardtemplate::TMainForm* MainForm = nullptr;
-    const ui::TProgramInfo info{"MX-4820 Settings", mx4820::Version,
-                                "Jumper set-up assistant for the MX-4820 analog I/O card", mx4820::Licence,
-                                "Setup"};
+    const ui::TProgramInfo info{
+        "MX-4820 Settings", mx4820::Version, "Jumper set-up assistant for the MX-4820 analog I/O card",
+        mx4820::Licence,    "Setup",         "mx4820.svg"};
     return ui::RunProgram(argc, argv, info, MainForm);
 }

@@ -3,7 +3,8 @@
 // photograph as a highlight's repaint asks for it, from its invalidation until its pixels are
 // in the window's backing store; against a bare Qt window with the same menu bar, started
 // maximised the same way, that draws its photograph from a kept image. At two screen sizes,
-// to show what the cost owes to the window's size.
+// to show what the cost owes to the window's size, and on a screen at 200 %, where the bare
+// window draws the photograph rendered at twice the resolution, as Settings does.
 
 #include "bench/StepBench.h"
 #include "bench/bare/BareBoardWindow.h"
@@ -58,7 +59,7 @@ public:
     }
 
 private:
-    ui::testing::TBareBoardWindow FWindow{ui::FindResource("board.jpg")};
+    ui::testing::TBareBoardWindow FWindow{ui::FindResource("board.jpg"), ui::FindResource("board@2x.jpg")};
     bool FOnPhotograph;
 };
 
@@ -77,6 +78,7 @@ void PrintGrowth(const std::vector<bench::TResult>& results) {
     for (const bench::TResult& small : results)
         for (const bench::TResult& large : results)
             if (large.Comparison.Title == small.Comparison.Title &&
+                large.Comparison.PixelRatio == small.Comparison.PixelRatio &&
                 large.Comparison.ScreenWidth > small.Comparison.ScreenWidth)
                 std::printf("  %s: instructions x %.2f (bare x %.2f), wall time x %.2f (bare x %.2f)\n",
                             small.Comparison.Program.c_str(),
@@ -92,11 +94,16 @@ int main(int argc, char** argv) {
     if (bench::IsSideRun(argc, argv))
         return bench::RunSide(argc, argv, MakeProgram);
     std::vector<bench::TComparison> comparisons;
+    struct TScreen {
+        int Width, Height;
+        double Ratio;
+    };
+    // The last: the first screen's logical size at 200 %, 2560 x 2048 device pixels.
     for (const char* spot : {"margin", "photograph"})
-        for (const auto& [width, height] : {std::pair{1280, 1024}, std::pair{5120, 2880}})
+        for (const TScreen& screen : {TScreen{1280, 1024, 1}, TScreen{5120, 2880, 1}, TScreen{1280, 1024, 2}})
             comparisons.push_back({std::string("65 x 65 repaint on the ") + spot,
-                                   std::string("Settings, ") + spot, std::string("bare Qt, ") + spot, width,
-                                   height, 1.3, 0});
+                                   std::string("Settings, ") + spot, std::string("bare Qt, ") + spot,
+                                   screen.Width, screen.Height, 1.3, 0, screen.Ratio});
     PrintGrowth(bench::RunComparisons(comparisons, {}));
     return 0;
 }

@@ -25,10 +25,11 @@ constexpr int WarmUpSteps = 20;
 struct TSideArguments {
     std::string Side;
     int ScreenWidth = 0, ScreenHeight = 0;
+    double Ratio = 1;
     int Steps = 0, Repetitions = 0;
 };
 
-// --side=NAME --screen=WxH --steps=N --repetitions=R
+// --side=NAME --screen=WxH --ratio=PIXELRATIO --steps=N --repetitions=R
 TSideArguments ReadArguments(int argc, char** argv) {
     TSideArguments a;
     for (int i = 1; i < argc; ++i) {
@@ -41,6 +42,8 @@ TSideArguments ReadArguments(int argc, char** argv) {
             a.Side = side;
         else if (const std::string screen = value("screen"); !screen.empty())
             std::sscanf(screen.c_str(), "%dx%d", &a.ScreenWidth, &a.ScreenHeight);
+        else if (const std::string ratio = value("ratio"); !ratio.empty())
+            a.Ratio = std::atof(ratio.c_str());
         else if (const std::string steps = value("steps"); !steps.empty())
             a.Steps = std::atoi(steps.c_str());
         else if (const std::string repetitions = value("repetitions"); !repetitions.empty())
@@ -78,7 +81,7 @@ bool IsSideRun(int argc, char** argv) {
 int RunSide(int argc, char** argv, const TProgramFactory& makeProgram) {
     const TSideArguments a = ReadArguments(argc, argv);
     if (a.ScreenWidth > 0 && a.ScreenHeight > 0)
-        ui::testing::UseOffscreenScreen(a.ScreenWidth, a.ScreenHeight);
+        ui::testing::UseScaledOffscreenScreen(a.ScreenWidth, a.ScreenHeight, a.Ratio);
     else
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ui::Start(argc, argv);

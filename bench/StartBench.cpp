@@ -2,7 +2,11 @@
 // drawn, and its peak memory, for Settings and for a bare Qt window with a menu bar started
 // the same way, in the same run; and from spawning to the first paint of the help window that
 // Settings opens by itself, against the bare window opening a QTextEdit with the same text 100 ms
-// after its first paint. All run on Qt's off-screen platform.
+// after its first paint. All run on Qt's off-screen platform, on its own screen at ratio 1 and on
+// a screen of the same logical size at ratio 2 (200 %), where both draw the photograph rendered
+// at twice the resolution.
+
+#include "ui/testing/OffscreenScreen.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +19,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 extern char** environ;
 
@@ -54,61 +59,68 @@ StartFigures RunProbe(const std::string& path) {
     return {std::chrono::duration<double>(painted - start).count(), usage.ru_maxrss};
 }
 
-std::map<std::string, StartFigures> Totals;
-std::map<std::string, int> Runs;
+// By probe and ratio.
+using TKey = std::pair<std::string, double>;
+std::map<TKey, StartFigures> Totals;
+std::map<TKey, int> Runs;
 
-void Start(benchmark::State& state, const std::string& probe) {
+void Start(benchmark::State& state, const std::string& probe, double ratio) {
     const std::string path = std::string(MX_BIN_DIR) + "/" + probe;
+    // The probes inherit the screen: the off-screen platform's own size, 800 x 800, at the ratio.
+    ui::testing::UseScaledOffscreenScreen(800, 800, ratio);
+    const TKey key{probe, ratio};
     for (auto _ : state) {
         const StartFigures f = RunProbe(path);
         state.SetIterationTime(f.Seconds);
         state.counters["peak_KiB"] = static_cast<double>(f.PeakKiB);
-        Totals[probe].Seconds += f.Seconds;
-        Totals[probe].PeakKiB = std::max(Totals[probe].PeakKiB, f.PeakKiB);
-        ++Runs[probe];
+        Totals[key].Seconds += f.Seconds;
+        Totals[key].PeakKiB = std::max(Totals[key].PeakKiB, f.PeakKiB);
+        ++Runs[key];
     }
 }
 
 // The mean start of the probe against the bare one, and their peak memory.
-void PrintRatio(const char* what, const std::string& probe, const std::string& bareProbe) {
-    if (Runs[probe] == 0 || Runs[bareProbe] == 0)
+void PrintRatio(const char* what, const std::string& probe, const std::string& bareProbe, double ratio) {
+    const TKey ours{probe, ratio}, theirs{bareProbe, ratio};
+    if (Runs[ours] == 0 || Runs[theirs] == 0)
         return;
-    const StartFigures& ours = Totals[probe];
-    const StartFigures& bare = Totals[bareProbe];
-    const double oursMean = ours.Seconds / Runs[probe];
-    const double bareMean = bare.Seconds / Runs[bareProbe];
-    std::printf("\n%s: Settings %.1f ms, bare Qt %.1f ms, ratio %.2f (goal <= 1.25)\n", what, oursMean * 1e3,
-                bareMean * 1e3, oursMean / bareMean);
-    std::printf("peak memory: Settings %ld KiB, bare Qt %ld KiB, ratio %.2f (goal <= 1.20)\n", ours.PeakKiB,
-                bare.PeakKiB, static_cast<double>(ours.PeakKiB) / static_cast<double>(bare.PeakKiB));
+    const StartFigures& mine = Totals[ours];
+    const StartFigures& bare = Totals[theirs];
+    const double oursMean = mine.Seconds / Runs[ours];
+    const double bareMean = bare.Seconds / Runs[theirs];
+    std::printf("\n%s, screen at ratio %g: Settings %.1f ms, bare Qt %.1f ms, ratio %.2f (goal <= 1.25)\n",
+                what, ratio, oursMean * 1e3, bareMean * 1e3, oursMean / bareMean);
+    std::printf("peak memory: Settings %ld KiB, bare Qt %ld KiB, ratio %.2f (goal <= 1.20)\n", mine.PeakKiB,
+                bare.PeakKiB, static_cast<double>(mine.PeakKiB) / static_cast<double>(bare.PeakKiB));
+}
+
+// Interleaved so that a machine that slows down mid-run weighs on both: each pair of probes twice
+// at ratio 1, then twice at ratio 2.
+void RegisterStarts() {
+    const std::pair<const char*, const char*> pairs[] = {{"bare_window", "settings_start"},
+                                                         {"bare_help", "settings_help"}};
+    for (const auto& [bare, ours] : pairs)
+        for (const double ratio : {1.0, 2.0})
+            for (const char* round : {"", "_again"})
+                for (const char* probe : {bare, ours}) {
+                    const std::string name = std::string(probe) + (ratio == 1 ? "" : "_at_ratio_2") + round;
+                    benchmark::RegisterBenchmark(name.c_str(), Start, std::string(probe) + "_probe", ratio)
+                        ->UseManualTime()
+                        ->Iterations(20);
+                }
 }
 
 } // namespace
 
-// Interleaved so that a machine that slows down mid-run weighs on both.
-BENCHMARK_CAPTURE(Start, bare_window, std::string("bare_window_probe"))->UseManualTime()->Iterations(20);
-BENCHMARK_CAPTURE(Start, settings, std::string("settings_start_probe"))->UseManualTime()->Iterations(20);
-BENCHMARK_CAPTURE(Start, bare_window_again, std::string("bare_window_probe"))
-    ->UseManualTime()
-    ->Iterations(20);
-BENCHMARK_CAPTURE(Start, settings_again, std::string("settings_start_probe"))
-    ->UseManualTime()
-    ->Iterations(20);
-
-// From start to the first paint of the help window that opens by itself.
-BENCHMARK_CAPTURE(Start, bare_help, std::string("bare_help_probe"))->UseManualTime()->Iterations(20);
-BENCHMARK_CAPTURE(Start, settings_help, std::string("settings_help_probe"))->UseManualTime()->Iterations(20);
-BENCHMARK_CAPTURE(Start, bare_help_again, std::string("bare_help_probe"))->UseManualTime()->Iterations(20);
-BENCHMARK_CAPTURE(Start, settings_help_again, std::string("settings_help_probe"))
-    ->UseManualTime()
-    ->Iterations(20);
-
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    RegisterStarts();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    PrintRatio("start to the main window's first paint", "settings_start_probe", "bare_window_probe");
-    PrintRatio("start to the help window's first paint", "settings_help_probe", "bare_help_probe");
+    for (const double ratio : {1.0, 2.0}) {
+        PrintRatio("start to the main window's first paint", "settings_start_probe", "bare_window_probe",
+                   ratio);
+        PrintRatio("start to the help window's first paint", "settings_help_probe", "bare_help_probe", ratio);
+    }
     return 0;
 }

@@ -84,6 +84,8 @@ std::vector<std::string> SideCommand(const std::string& self, const std::string&
                                      "--repetitions=" + std::to_string(repetitions)};
     if (c.ScreenWidth > 0)
         command.push_back("--screen=" + std::to_string(c.ScreenWidth) + "x" + std::to_string(c.ScreenHeight));
+    if (c.PixelRatio != 1)
+        command.push_back("--ratio=" + std::to_string(c.PixelRatio));
     return command;
 }
 
@@ -144,6 +146,8 @@ void Print(const TResult& r) {
     std::printf("\n%s", c.Title.c_str());
     if (c.ScreenWidth > 0)
         std::printf(", screen %d x %d", c.ScreenWidth, c.ScreenHeight);
+    if (c.PixelRatio != 1)
+        std::printf(" at ratio %g", c.PixelRatio);
     std::printf(": %s against %s\n", c.Program.c_str(), c.Bare.c_str());
     if (r.Program.Instructions > 0 && r.Bare.Instructions > 0)
         PrintRow("instructions per step", r.Program.Instructions, r.Bare.Instructions, "  ",

@@ -37,6 +37,7 @@ struct TComparison {
     int ScreenWidth = 0, ScreenHeight = 0; // 0: the platform's own screen
     double InstructionGoal = 0;            // the highest ratio that meets the goal
     double BytesGoal = 0;                  // 0: no goal
+    double PixelRatio = 1;                 // of the screen: device pixels to a logical pixel
 };
 
 struct TSideFigures {

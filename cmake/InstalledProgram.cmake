@@ -13,7 +13,7 @@ set(MX_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 
 # mx_install_program(TARGET NAME [NEEDS_DRIVER])
 # Installs the program TARGET as bin/NAME (the build tree keeps TARGET), with NAME.desktop,
-# the icon as NAME.svg, NAME.1 (compressed) and org.mx4820.TARGET.metainfo.xml from
+# the icon as NAME.svg (which TARGET holds as the resource mx4820.svg for its windows), NAME.1 (compressed) and org.mx4820.TARGET.metainfo.xml from
 # packaging/NAME/, all in a package of its own named NAME, described by NAME.description there.
 # NEEDS_DRIVER: the package depends on a driver library, the stand-in's package or one that
 # provides hwlink-driver.
@@ -45,6 +45,8 @@ function(mx_install_program target name)
     install(FILES ${MX_PACKAGING_DIR}/mx4820.svg
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${name}.svg
             COMPONENT ${name})
+    # The program's windows show the same picture as its desktop entry, compiled in.
+    mx_add_resources(${target} ${MX_PACKAGING_DIR}/mx4820.svg)
     install(FILES ${source}/${appstream_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
             COMPONENT ${name})
     install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT ${name})

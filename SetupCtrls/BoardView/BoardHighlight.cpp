@@ -100,7 +100,9 @@ template <class F> void TBoardHighlight::ForEachTwin(F action, bool excludeSelf)
 // Painting ------------------------------------------------------------------------------
 
 void TBoardHighlight::Paint() {
-    const bool stale = FImagesStale || FNormalImage->Width() != Width() || FNormalImage->Height() != Height();
+    const bool stale = FImagesStale || FNormalImage->Width() != Width() ||
+                       FNormalImage->Height() != Height() ||
+                       FNormalImage->PixelRatio() != Canvas()->PixelRatio();
     if (!FPrepared || stale) {
         // The images are made of what the board has just painted beneath the circle, so a
         // paint that covers only part of it waits for one that covers all of it.
@@ -138,11 +140,15 @@ void TBoardHighlight::BuildImages() {
     } images[] = {{*FNormalImage, FNormalStrength, false},
                   {*FActiveImage, FActiveStrength, true},
                   {*FHoverImage, FHoverStrength, false}};
+    // At a higher pixel ratio the images hold the device pixels beneath, and each is shaded
+    // with the same formula over them: the ring is as sharp as the screen.
     const TRect area = ClientRect();
     for (const auto& image : images) {
+        image.Image.SetPixelRatio(Canvas()->PixelRatio());
         image.Image.SetSize(Width(), Height());
         image.Image.Canvas()->CopyRect(area, *Canvas(), area);
-        ShadeEllipse(image.Image, Width() - 1, Height() - 1, image.Strength, FRingColor, image.WhiteCore);
+        ShadeEllipse(image.Image, image.Image.PixelWidth() - 1, image.Image.PixelHeight() - 1, image.Strength,
+                     FRingColor, image.WhiteCore);
     }
 }
 

@@ -87,7 +87,7 @@ void TBoardImage::Paint() {
     const bool wasDrawing = FDrawing;
     FDrawing = true;
     try {
-        if (const TGraphic* graphic = FPicture->Graphic())
+        if (const TGraphic* graphic = FPicture->GraphicFor(Canvas()->PixelRatio()))
             Canvas()->StretchDraw(PictureRect(), *graphic);
     } catch (...) {
         FDrawing = wasDrawing;

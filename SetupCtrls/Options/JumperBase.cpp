@@ -117,13 +117,15 @@ void TJumperBase::DrawFrame(int W, int H) {
     canvas.Brush()->Assign(savedBrush);
 }
 
+// Turns the device pixels, so that a turned drawing is as sharp as a horizontal one.
 void TJumperBase::TurnIntoOutput() {
     const ui::TBitmap& work = *FWorkBitmap;
-    const int W = work.Width(), H = work.Height();
+    FOutputBitmap->SetPixelRatio(work.PixelRatio());
     if (IsVertical(FOrientation))
-        FOutputBitmap->SetSize(H, W);
+        FOutputBitmap->SetSize(work.Height(), work.Width());
     else
-        FOutputBitmap->SetSize(W, H);
+        FOutputBitmap->SetSize(work.Width(), work.Height());
+    const int W = work.PixelWidth(), H = work.PixelHeight();
     for (int y = 0; y < H; ++y) {
         const uint8_t* from = work.ScanLine(y);
         for (int x = 0; x < W; ++x) {
@@ -137,6 +139,8 @@ void TJumperBase::Paint() {
     const bool vertical = IsVertical(FOrientation);
     const int W = vertical ? Height() : Width();
     const int H = vertical ? Width() : Height();
+    // Drawn at the resolution of the surface it goes on.
+    FWorkBitmap->SetPixelRatio(Canvas()->PixelRatio());
     FWorkBitmap->SetSize(W, H);
     DrawFrame(W, H);
     TurnIntoOutput();

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -25,17 +26,19 @@ protected:
     void paintEvent(QPaintEvent* event) override { QPainter(this).fillRect(event->rect(), Qt::white); }
 };
 
-// Draws the part of the kept image that is to be painted.
+// Draws the part of the kept image that is to be painted; the image's pixels of it at its ratio.
 class Photo : public QWidget {
 public:
     Photo(QImage image, QWidget* parent) : QWidget(parent), FImage(std::move(image)) {
         setAttribute(Qt::WA_OpaquePaintEvent);
-        resize(FImage.size());
+        resize(FImage.deviceIndependentSize().toSize());
     }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
-        QPainter(this).drawImage(event->rect().topLeft(), FImage, event->rect());
+        const QRectF part(event->rect());
+        const qreal ratio = FImage.devicePixelRatio();
+        QPainter(this).drawImage(part, FImage, QRectF(part.topLeft() * ratio, part.size() * ratio));
     }
 
 private:
@@ -50,11 +53,16 @@ struct TBareBoardWindow::Widgets {
     Photo* Board = nullptr;
 };
 
-TBareBoardWindow::TBareBoardWindow(std::span<const unsigned char> jpeg)
+TBareBoardWindow::TBareBoardWindow(std::span<const unsigned char> jpeg,
+                                   std::span<const unsigned char> sharpJpeg)
     : FWidgets(std::make_unique<Widgets>()) {
+    const bool sharp = !sharpJpeg.empty() && QGuiApplication::primaryScreen()->devicePixelRatio() > 1;
+    const std::span<const unsigned char> chosen = sharp ? sharpJpeg : jpeg;
     QImage image;
-    if (!image.loadFromData(jpeg.data(), static_cast<int>(jpeg.size()), "JPEG"))
+    if (!image.loadFromData(chosen.data(), static_cast<int>(chosen.size()), "JPEG"))
         throw std::runtime_error("The photograph is not a JPEG image");
+    image.setDevicePixelRatio(sharp ? 2 : 1);
+    const QSize size = image.deviceIndependentSize().toSize();
     QWidget& window = FWidgets->Window;
     window.setWindowTitle(QStringLiteral("Setup"));
     window.setFont(BareFont("MS Sans Serif", 11, false));
@@ -74,7 +82,7 @@ TBareBoardWindow::TBareBoardWindow(std::span<const unsigned char> jpeg)
     QApplication::processEvents();
     // Centred in the window's outer size, as Settings centres its photograph.
     const QSize frame = window.frameGeometry().size();
-    FWidgets->Board->move((frame.width() - image.width()) / 2, (frame.height() - image.height()) / 2);
+    FWidgets->Board->move((frame.width() - size.width()) / 2, (frame.height() - size.height()) / 2);
     QApplication::processEvents();
 }
 

@@ -2,7 +2,8 @@
 // The baseline that a repaint of Settings' main window is measured against: a bare Qt
 // window with Settings' menu bar, started maximised, whose white client area shows the
 // photograph of the card centred as Settings centres it, drawn from a decoded image that is
-// kept. Benchmarks above the layer use it without seeing Qt.
+// kept; on a screen above 100 % the photograph rendered at twice the resolution, when given.
+// Benchmarks above the layer use it without seeing Qt.
 
 #include "ui/base/Types.h"
 
@@ -13,8 +14,9 @@ namespace ui::testing {
 
 class TBareBoardWindow {
 public:
-    // A shown, maximised window showing the JPEG photograph.
-    explicit TBareBoardWindow(std::span<const unsigned char> jpeg);
+    // A shown, maximised window showing the JPEG photograph, or its sharp rendering.
+    explicit TBareBoardWindow(std::span<const unsigned char> jpeg,
+                              std::span<const unsigned char> sharpJpeg = {});
     ~TBareBoardWindow();
 
     // Repaints that part of the client area (without the photograph over it) later.

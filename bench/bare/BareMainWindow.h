@@ -12,8 +12,8 @@ namespace ui::testing {
 void ShowBareMainWindow(QWidget& window, QWidget* client);
 
 // The client area of Settings' main window: the photograph, decoded when the client is made
-// (Settings decodes it while its form loads) and drawn centred. FirstPainted runs once, after
-// the first paint.
+// (Settings decodes it while its form loads) and drawn centred; its sharp rendering on a screen
+// above 100 %. FirstPainted runs once, after the first paint.
 class BarePhotoClient : public QWidget {
 public:
     BarePhotoClient();

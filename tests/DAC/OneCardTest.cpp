@@ -3,8 +3,11 @@
 #include "DacFormTest.h"
 #include "NamedRow.h"
 
+#include "ui/testing/Appearance.h"
 #include "ui/testing/UiTest.h"
 #include "ui/util/NumberFormat.h"
+
+#include <optional>
 
 using CallList = std::vector<std::string>;
 using ui::testing::PressKey;
@@ -154,3 +157,48 @@ INSTANTIATE_TEST_SUITE_P(Channels, OneCardChannel,
                                          ChannelCase{
                                              "AllChannels", 2, {"RelOutPort 0 12 1", "RelOutPort 0 14 1"}}),
                          RowName);
+
+// Every text of the form that a user can act on or read, in the default palette and in a dark
+// one that comes while the form is open, stands out from its background as the accessibility
+// guidelines ask (contrast 4.5 or more). The 12-/16-bit choice is disabled for good: like any
+// inactive control it is exempt, and is drawn in the palette's grey text.
+class OneCardInAPalette : public OneCard, public testing::WithParamInterface<bool> {};
+
+TEST_P(OneCardInAPalette, EveryEnabledTextIsReadable) {
+    std::optional<ui::testing::TDarkPalette> dark;
+    if (GetParam())
+        dark.emplace();
+    ClickInitialize();
+    Main::TMainForm& f = Form();
+    using ui::testing::EmptyCaption, ui::testing::FontInBackground;
+    auto emptyItems = [](ui::TRadioGroup* group) {
+        return [group] {
+            for (int i = 0; i < group->Items()->Count(); ++i)
+                group->Items()->Put(i, "");
+        };
+    };
+    // A group box's caption goes by its font: without a caption the box draws its frame line
+    // where the caption stood.
+    const std::vector<ui::testing::TShownText> texts = {
+        {"card name", f.CardName, EmptyCaption(f.CardName)},
+        {"address caption", f.Label3, EmptyCaption(f.Label3)},
+        {"readout", f.LOutput, EmptyCaption(f.LOutput)},
+        {"readout caption", f.Label2, EmptyCaption(f.Label2)},
+        {"values group caption", f.GroupOutput, FontInBackground(f.GroupOutput)},
+        {"channel buttons", f.GroupChannel, emptyItems(f.GroupChannel)},
+        {"channel group caption", f.GroupChannel, FontInBackground(f.GroupChannel)},
+        {"card list", f.AddressList, EmptyCaption(f.AddressList)},
+        {"usage note", f.Memo1, EmptyCaption(f.Memo1)},
+        {"exit button", f.ExitButton, EmptyCaption(f.ExitButton)},
+        {"initialize button", f.Initialize, EmptyCaption(f.Initialize)},
+    };
+    ui::testing::SaveLook(*ui::testing::Grab(&f), GetParam() ? "dac-dark" : "dac-default");
+    for (const auto& text : ui::testing::MeasureTexts(&f, texts)) {
+        EXPECT_GT(text.Colours.Pixels, 0) << text.Name << " was not seen";
+        EXPECT_GE(text.Contrast, 4.5) << text.Name << ": " << ui::IntToHex(text.Colours.Text, 6) << " on "
+                                      << ui::IntToHex(text.Colours.Background, 6);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, OneCardInAPalette, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Dark" : "Default"; });

@@ -2,6 +2,7 @@
 // texts, the panel link and how twins act together.
 
 #include "BoardStage.h"
+#include "Rgba.h"
 #include "SetupCtrls/BoardView/HighlightTexts.h"
 #include "SetupCtrls/Options/RadioPanel.h"
 #include "ui/testing/UiTest.h"
@@ -14,25 +15,6 @@
 using namespace setupctrls;
 using namespace ui;
 namespace uit = ui::testing;
-
-namespace {
-
-// A pixel of a 32-bit image: red, green, blue and the fourth byte.
-struct Rgba {
-    int Red, Green, Blue, Fourth;
-    bool operator==(const Rgba&) const = default;
-};
-
-Rgba At(const TBitmap& image, int x, int y) {
-    const uint8_t* p = image.ScanLine(y) + 4 * x;
-    return {p[2], p[1], p[0], p[3]};
-}
-
-void PrintTo(const Rgba& c, std::ostream* os) {
-    *os << "(" << c.Red << ", " << c.Green << ", " << c.Blue << ", " << c.Fourth << ")";
-}
-
-} // namespace
 
 TEST(BoardHighlight, StartsYellowAndUnlitAt65By65) {
     TBoardHighlight highlight(nullptr);

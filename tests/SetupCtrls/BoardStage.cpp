@@ -2,6 +2,7 @@
 
 #include "ui/graphics/Bitmap.h"
 #include "ui/graphics/Picture.h"
+#include "ui/testing/Appearance.h"
 #include "ui/testing/UiTest.h"
 
 using namespace setupctrls;
@@ -42,8 +43,19 @@ TBoardHighlight* TBoardStage::Add(const std::string& name, const std::string& ti
     return highlight;
 }
 
-void TBoardStage::Show() {
-    testing::ShowAndWait(Form.get());
+void TBoardStage::AddSharpPhoto(TColor color) {
+    auto sharp = std::make_unique<TBitmap>();
+    sharp->SetSize(600, 400);
+    sharp->Canvas()->Brush()->SetColor(color);
+    sharp->Canvas()->FillRect(Rect(0, 0, 600, 400));
+    Board->Picture()->SetSharp(std::move(sharp));
+}
+
+void TBoardStage::Show(double ratio) {
+    if (ratio == 1)
+        testing::ShowAndWait(Form.get());
+    else
+        testing::ShowAtRatio(Form.get(), ratio);
     testing::WaitUntil([&] {
         for (int i = 0; i < Board->ControlCount(); ++i)
             if (auto* h = dynamic_cast<TBoardHighlight*>(Board->Controls(i)); h && !h->Prepared())

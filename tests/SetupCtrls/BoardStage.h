@@ -24,8 +24,11 @@ public:
     setupctrls::TBoardHighlight* Add(const std::string& name, const std::string& title, ui::TRect bounds,
                                      setupctrls::THighlightType type = setupctrls::THighlightType::htSettings,
                                      bool createPopup = false);
-    // Shows the form and waits until every highlight has painted once.
-    void Show();
+    // Shows the form, on the screen of that device pixel ratio, and waits until every highlight
+    // has painted once.
+    void Show(double ratio = 1);
+    // Gives the photograph a sharp rendering at twice its resolution, all of the colour.
+    void AddSharpPhoto(ui::TColor color);
     std::vector<std::string> BarCaptions() const;
     std::vector<std::string> GroupCaptions(const std::string& group) const;
     ui::TMenuItem* Entry(const std::string& group, const std::string& caption) const;

@@ -4,8 +4,9 @@
 
 #include <gtest/gtest.h>
 
-TPixelMap TJumperFigure::Draw() const {
+TPixelMap TJumperFigure::Draw(double ratio) const {
     ui::TBitmap bitmap;
+    bitmap.SetPixelRatio(ratio);
     bitmap.SetSize(Width, Height);
     ui::TCanvas& canvas = *bitmap.Canvas();
     canvas.Brush()->SetColor(Background);
@@ -25,7 +26,7 @@ TPixelMap TJumperFigure::Draw() const {
     canvas.Brush()->SetColor(ui::clYellow);
     for (const ui::TRect& pin : Pins)
         canvas.Ellipse(pin.Left, pin.Top, pin.Right, pin.Bottom);
-    return TPixelMap(bitmap, ui::Rect(0, 0, Width, Height));
+    return TPixelMap(bitmap, ui::Rect(0, 0, bitmap.PixelWidth(), bitmap.PixelHeight()));
 }
 
 std::map<ui::TColor, char> TJumperFigure::Legend() const {
@@ -33,10 +34,13 @@ std::map<ui::TColor, char> TJumperFigure::Legend() const {
         {Background, '.'}, {ui::clBlack, '#'}, {ui::clGray, 'g'}, {ui::clYellow, 'o'}, {ui::clMaroon, 'M'}};
 }
 
-void TJumperFigure::ExpectShownIn(const TPixelMap& shot, setupctrls::TOrientationType orientation) const {
+void TJumperFigure::ExpectShownIn(const TPixelMap& shot, setupctrls::TOrientationType orientation,
+                                  double ratio) const {
     const auto legend = Legend();
-    EXPECT_EQ(shot.Art(legend), Draw().Turned(orientation).Art(legend));
+    EXPECT_EQ(shot.Art(legend), Draw(ratio).Turned(orientation).Art(legend));
     const TPixelMap horizontal = shot.Turned(Inverse(orientation));
-    for (const ui::TRect& pin : Pins)
-        EXPECT_EQ(horizontal.BoundsOf(ui::clYellow, Inflate(pin, 2)), pin);
+    for (const ui::TRect& pin : Pins) {
+        const ui::TRect device = ui::DevicePixelRect(pin, ratio);
+        EXPECT_EQ(horizontal.BoundsOf(ui::clYellow, Inflate(device, 2)), device);
+    }
 }

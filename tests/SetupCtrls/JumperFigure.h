@@ -20,11 +20,12 @@ struct TJumperFigure {
     ui::TColor CapOutline = ui::clBlack;
     ui::TColor Background = ui::clBtnFace;
 
-    // The horizontal drawing, in the jumpers' default colours.
-    TPixelMap Draw() const;
+    // The horizontal drawing, in the jumpers' default colours, in device pixels of the ratio.
+    TPixelMap Draw(double ratio = 1) const;
     // The characters that Art uses for this figure's colours.
     std::map<ui::TColor, char> Legend() const;
-    // Checks that a jumper's picture on screen is this drawing turned by orientation, and that
-    // each pin covers exactly its box.
-    void ExpectShownIn(const TPixelMap& shot, setupctrls::TOrientationType orientation) const;
+    // Checks that a jumper's picture on screen, in device pixels of the ratio, is this drawing
+    // turned by orientation, and that each pin covers exactly the device pixels of its box.
+    void ExpectShownIn(const TPixelMap& shot, setupctrls::TOrientationType orientation,
+                       double ratio = 1) const;
 };

@@ -65,17 +65,21 @@ template <class J> struct TFigureRow : TNamedRow {
     ui::TBorderStyle Border = ui::TBorderStyle::bsSingle;
 };
 
+// On a screen at ratio 1 and on one at ratio 2, where the figure is drawn at the device
+// resolution.
 template <class J> class TJumperFigureTest : public ::testing::TestWithParam<TFigureRow<J>> {
 protected:
     void ExpectPaintsTheFigure() {
         const TFigureRow<J>& row = this->GetParam();
-        auto* host = Form->AddHost<ui::TPanel>(ui::clAqua);
-        auto* jumper = PlaceJumper<J>(host, row.Figure.Width, row.Figure.Height, row.Orientation);
-        TJumperKind<J>::SetState(*jumper, row.State);
-        jumper->SetBorderStyle(row.Border);
-        Form->ShowOnScreen();
-        row.Figure.ExpectShownIn(Shoot(*jumper), row.Orientation);
+        for (const double ratio : {1.0, 2.0}) {
+            SCOPED_TRACE(testing::Message() << "at ratio " << ratio);
+            const auto form = std::make_unique<TStageForm>();
+            auto* host = form->AddHost<ui::TPanel>(ui::clAqua);
+            auto* jumper = PlaceJumper<J>(host, row.Figure.Width, row.Figure.Height, row.Orientation);
+            TJumperKind<J>::SetState(*jumper, row.State);
+            jumper->SetBorderStyle(row.Border);
+            form->ShowOnScreen(ratio);
+            row.Figure.ExpectShownIn(Shoot(*jumper), row.Orientation, ratio);
+        }
     }
-
-    std::unique_ptr<TStageForm> Form = std::make_unique<TStageForm>();
 };

@@ -61,7 +61,7 @@ std::string TPixelMap::Art(const std::map<ui::TColor, char>& legend) const {
 
 TPixelMap Shoot(ui::TControl& control) {
     const auto bitmap = ui::testing::Grab(control.Parent());
-    return TPixelMap(*bitmap, control.BoundsRect());
+    return TPixelMap(*bitmap, ui::DevicePixelRect(control.BoundsRect(), bitmap->PixelRatio()));
 }
 
 namespace ui {

@@ -34,7 +34,7 @@ private:
     std::vector<ui::TColor> FPixels;
 };
 
-// What the parent of the control shows at the control's place, painted afresh.
+// What the parent of the control shows at the control's place, painted afresh, in device pixels.
 TPixelMap Shoot(ui::TControl& control);
 
 namespace ui {

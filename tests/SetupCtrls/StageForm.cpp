@@ -3,6 +3,7 @@
 #include "SetupCtrls/Registration.h"
 #include "ui/forms/FormReader.h"
 #include "ui/forms/Registration.h"
+#include "ui/testing/Appearance.h"
 #include "ui/testing/UiTest.h"
 
 TStageForm::TStageForm() : ui::TForm(nullptr) {
@@ -16,8 +17,11 @@ void TStageForm::Read(const std::string& text) {
     ui::TFormReader(text, "test.form").ReadInto(*this);
 }
 
-void TStageForm::ShowOnScreen() {
-    ui::testing::ShowAndWait(this);
+void TStageForm::ShowOnScreen(double ratio) {
+    if (ratio == 1)
+        ui::testing::ShowAndWait(this);
+    else
+        ui::testing::ShowAtRatio(this, ratio);
 }
 
 void TStageForm::PanelRadioChange(ui::TObject* Sender) {

@@ -16,8 +16,8 @@ public:
 
     // Reads the stored form; its root must be of class TStageForm.
     void Read(const std::string& text);
-    // Shows the form and waits until it is on screen.
-    void ShowOnScreen();
+    // Shows the form and waits until it is on screen, on the screen of that device pixel ratio.
+    void ShowOnScreen(double ratio = 1);
     // A visible panel of class P at (0, 0), 300 x 200, in the given colour.
     template <class P> P* AddHost(ui::TColor color) {
         auto* host = new P(this);

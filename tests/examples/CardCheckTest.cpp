@@ -10,10 +10,13 @@
 #include "examples/CardCheck/CardReader.h"
 #include "examples/CardCheck/CheckForm.h"
 #include "ui/base/Exception.h"
+#include "ui/controls/Label.h"
 #include "ui/core/Application.h"
 #include "ui/core/MenuItem.h"
 #include "ui/core/ProgramInfo.h"
+#include "ui/testing/Appearance.h"
 #include "ui/testing/UiTest.h"
+#include "ui/util/NumberFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -72,8 +75,36 @@ struct CardCheckTest : ::testing::Test {
 
 struct NoCard : CardCheckTest {};
 struct UnreadableCard : CardCheckTest {};
-struct OneCard : CardCheckTest {};
 struct ThreeCards : CardCheckTest {};
+
+struct OneCard : CardCheckTest {
+    // Every text of the window stands out from its background (contrast 4.5 or more): the
+    // inputs' box and the texts on it keep the black of the window's white, the table and the
+    // controls that Qt draws follow the palette. The table's texts and the box's caption are taken
+    // away by drawing them in their background's colour.
+    void ExpectEveryTextReadable(const char* look) {
+        Build();
+        // Once the help window is up the frame's timer is done; the hint shows as before a run.
+        ASSERT_TRUE(uit::WaitUntil([&] { return Form->SetSup->HelpForm()->Visible(); }));
+        Form->StartHint->Show();
+        TLabel* header = Form->SetSup->HeaderLabel();
+        // The box's font goes last: its children follow it.
+        const std::vector<uit::TShownText> texts = {
+            {"header", header, uit::EmptyCaption(header)},
+            {"table", Form->InputTable, uit::FontInBackground(Form->InputTable)},
+            {"channel selector", Form->ChannelBox, [this] { Form->ChannelBox->SetItemIndex(-1); }},
+            {"start button", Form->StartButton, uit::EmptyCaption(Form->StartButton)},
+            {"hint", Form->StartHint, uit::EmptyCaption(Form->StartHint)},
+            {"inputs box caption", Form->InputBox, uit::FontInBackground(Form->InputBox)},
+        };
+        uit::SaveLook(*uit::Grab(Form.get()), look);
+        for (const auto& text : uit::MeasureTexts(Form.get(), texts)) {
+            EXPECT_GT(text.Colours.Pixels, 0) << text.Name << " was not seen";
+            EXPECT_GE(text.Contrast, 4.5) << text.Name << ": " << IntToHex(text.Colours.Text, 6) << " on "
+                                          << IntToHex(text.Colours.Background, 6);
+        }
+    }
+};
 
 } // namespace
 
@@ -110,6 +141,15 @@ TEST_F(UnreadableCard, StartEndsInTheRetryBox) {
     EXPECT_FALSE(Form->SetSup->Calibrating());
     uit::Click(Form->StartButton);
     ASSERT_TRUE(uit::WaitUntil([&] { return Boxes.Boxes.size() == 2; })) << "Start works again";
+}
+
+TEST_F(OneCard, EveryTextIsReadableInTheDefaultPalette) {
+    ExpectEveryTextReadable("cardcheck-default");
+}
+
+TEST_F(OneCard, EveryTextIsReadableInADarkPalette) {
+    const uit::TDarkPalette dark;
+    ExpectEveryTextReadable("cardcheck-dark");
 }
 
 // The stand-in's MX-4820 carries a staircase on its inputs (channel N reads N × 0x1111); a word

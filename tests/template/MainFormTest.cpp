@@ -4,13 +4,16 @@
 
 #include "template/MainForm.h"
 #include "SetupCtrls/BoardView/PopupForm.h"
+#include "ui/controls/Label.h"
 #include "ui/core/Application.h"
 #include "ui/core/ProgramInfo.h"
 #include "ui/core/Screen.h"
+#include "ui/testing/Appearance.h"
 #include "ui/testing/UiTest.h"
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -341,3 +344,78 @@ TEST_F(MainFormTest, FileExitClosesTheForm) {
     uit::TriggerMenu(Form.get(), {"&File", "&Exit"});
     EXPECT_FALSE(Form->Visible());
 }
+
+// At ratio 2 the board shows the photograph rendered at twice the resolution, with the circles
+// shaded over it: finer than the board at ratio 1 enlarged.
+TEST_F(MainFormTest, TheBoardAtRatio2ShowsTheSharpPhotograph) {
+    auto board = [](double ratio) {
+        TMainForm form(nullptr);
+        if (ratio == 1)
+            uit::ShowAndWait(&form);
+        else
+            uit::ShowAtRatio(&form, ratio);
+        EXPECT_TRUE(uit::WaitUntil([&] { return form.SeDiffHighlight->Prepared(); }));
+        // The single-ended/differential jumpers, their circle and the silkscreen around them.
+        return uit::Crop(*uit::Grab(form.BoardImage1), DevicePixelRect(Rect(60, 0, 240, 75), ratio));
+    };
+    const auto pictures = uit::AtRatio2AndEnlarged("settings-board", board);
+    ASSERT_EQ(pictures.Sharp->PixelWidth(), pictures.Enlarged->PixelWidth());
+    EXPECT_TRUE(uit::HasFinerDetailThanDoubled(*pictures.Sharp));
+}
+
+// The texts of the main form and of an option's popup stand out from their backgrounds (contrast
+// 4.5 or more) in the default palette and in a dark one: the popups follow the palette, the
+// header stays black on the form's white.
+// As the program's main form, which the frame is built for.
+class MainFormInAPalette : public MainFormTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        MainFormTest::SetUp();
+        Application->SetMainForm(Form.get());
+    }
+    void TearDown() override {
+        Application->OnIdle = nullptr;
+        Application->SetMainForm(nullptr);
+    }
+};
+
+TEST_P(MainFormInAPalette, TheHeaderAndAPopupAreReadable) {
+    std::optional<uit::TDarkPalette> dark;
+    if (GetParam())
+        dark.emplace();
+    Show();
+    ASSERT_TRUE(uit::WaitUntil([&] { return Form->SetSup->HeaderLabel() != nullptr; }));
+    uit::TriggerMenu(Form.get(), {"&Settings", "DAC &Range Selection"});
+    setupctrls::TPopupForm* popup = Form->DACRangeHighlight->Popup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(uit::WaitUntil([&] { return popup->Visible() && uit::Exposed(popup); }));
+    TLabel* header = Form->SetSup->HeaderLabel();
+    const std::vector<uit::TShownText> onPopup = {
+        {"explanation", popup->StatusMemo, uit::EmptyCaption(popup->StatusMemo)},
+        {"range label", Form->Label2, uit::EmptyCaption(Form->Label2)},
+        {"DAC A selector", Form->DACRangeBoxA,
+         [&] {
+             Form->DACRangeBoxA->SetItemIndex(-1);
+         }},
+        {"DAC B selector", Form->DACRangeBoxB,
+         [&] {
+             Form->DACRangeBoxB->SetItemIndex(-1);
+         }},
+        {"previous button", popup->PreviousButton, uit::EmptyCaption(popup->PreviousButton)},
+        {"next button", popup->NextButton, uit::EmptyCaption(popup->NextButton)},
+        {"done button", popup->DoneButton, uit::EmptyCaption(popup->DoneButton)},
+    };
+    uit::SaveLook(*uit::Grab(popup), GetParam() ? "settings-popup-dark" : "settings-popup-default");
+    auto measured = uit::MeasureTexts(popup, onPopup);
+    const auto onForm = uit::MeasureTexts(Form.get(), {{"header", header, [&] {
+                                                            header->SetCaption("");
+                                                        }}});
+    measured.insert(measured.end(), onForm.begin(), onForm.end());
+    for (const auto& text : measured) {
+        EXPECT_GT(text.Colours.Pixels, 0) << text.Name << " was not seen";
+        EXPECT_GE(text.Contrast, 4.5) << text.Name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, MainFormInAPalette, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Dark" : "Default"; });

@@ -2,6 +2,7 @@
 // draws inside the box, nothing is anti-aliased. Pictures are compared pixel by pixel.
 
 #include "ui/graphics/Canvas.h"
+#include "CanvasPicture.h"
 #include "ui/base/Exception.h"
 #include "ui/graphics/Bitmap.h"
 #include "ui/graphics/Colors.h"
@@ -14,29 +15,16 @@
 namespace {
 
 using namespace ui;
+using namespace canvastest;
 
-constexpr TColor Background = clWhite, PenColor = clRed, BrushColor = clBlue;
-
-using Picture = std::vector<std::string>;
-
-// Draws on a bitmap filled with the background and returns it as rows of characters:
-// '.' background, 'P' pen, 'B' brush, '?' anything else.
+// Draws on a bitmap filled with the background and returns it as read back through the canvas.
 Picture Draw(int width, int height, const std::function<void(TCanvas&)>& draw) {
-    TBitmap bitmap;
-    bitmap.SetSize(width, height);
-    TCanvas& canvas = *bitmap.Canvas();
-    canvas.Brush()->SetColor(Background);
-    canvas.FillRect(Rect(0, 0, width, height));
-    canvas.Pen()->SetColor(PenColor);
-    canvas.Brush()->SetColor(BrushColor);
-    draw(canvas);
+    const auto bitmap = DrawAt(1, width, height, draw);
     Picture rows;
     for (int y = 0; y < height; ++y) {
         std::string row;
-        for (int x = 0; x < width; ++x) {
-            const TColor c = canvas.Pixel(x, y);
-            row += c == Background ? '.' : c == PenColor ? 'P' : c == BrushColor ? 'B' : '?';
-        }
+        for (int x = 0; x < width; ++x)
+            row += Letter(bitmap->Canvas()->Pixel(x, y));
         rows.push_back(row);
     }
     return rows;

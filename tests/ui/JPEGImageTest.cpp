@@ -261,4 +261,47 @@ TEST_F(PictureFileTest, AFileThatCannotBeLoadedLeavesThePictureAsItWas) {
     EXPECT_EQ(Picture.Width(), 40);
 }
 
+// A picture from a resource takes its sharp rendering NAME@2x.EXT when a canvas above ratio 1
+// first asks for it. One that is broken or not twice the size is reported that once, naming it,
+// and the picture goes on with its graphic. The resources are compiled into the tests.
+struct TSharpCase {
+    const char* Name;
+    const char* Resource;
+    int SharpWidth; // what ratio 2 draws once the rendering was asked for: 0 for the picture itself
+};
+
+class SharpResourceTest : public ::testing::TestWithParam<TSharpCase> {
+protected:
+    static void SetUpTestSuite() { RegisterJPEGFormat(); }
+};
+
+TEST_P(SharpResourceTest, IsDecodedWhenFirstAskedForAndABadOneReportedOnce) {
+    TPicture picture;
+    picture.LoadFromResource(GetParam().Resource);
+    ASSERT_EQ(picture.GraphicFor(1), picture.Graphic());
+    const TGraphic* atRatio2 = nullptr;
+    if (GetParam().SharpWidth == 0) {
+        try {
+            picture.GraphicFor(2);
+            ADD_FAILURE() << "no error for the sharp rendering";
+        } catch (const EInvalidGraphic& e) {
+            EXPECT_NE(e.Message().find("@2x.jpg"), std::string::npos) << e.Message();
+        }
+        atRatio2 = picture.GraphicFor(2);
+        EXPECT_EQ(atRatio2, picture.Graphic()) << "after the report, the picture itself";
+    } else {
+        atRatio2 = picture.GraphicFor(2);
+        ASSERT_NE(atRatio2, picture.Graphic());
+        EXPECT_EQ(atRatio2->Width(), GetParam().SharpWidth);
+    }
+    EXPECT_EQ(picture.GraphicFor(1.5), atRatio2);
+    EXPECT_EQ(picture.Width(), 3) << "the logical size is the picture's";
+}
+
+INSTANTIATE_TEST_SUITE_P(Resources, SharpResourceTest,
+                         ::testing::Values(TSharpCase{"TwiceTheSize", "Pair.jpg", 6},
+                                           TSharpCase{"NotTwiceTheSize", "Odd.jpg", 0},
+                                           TSharpCase{"Truncated", "Cut.jpg", 0}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "ui/qt/QtConvert.h"
 #include "ui/qt/Surface.h"
+#include "ui/qt/SystemPalette.h"
 
 #include <QGroupBox>
 #include <QStyleFactory>
@@ -53,15 +54,19 @@ void TGroupBox::ColorChanged() {
     TWinControl::ColorChanged();
 }
 
+void TGroupBox::FontChanged() {
+    TWinControl::FontChanged();
+    ApplyColor();
+}
+
 // Qt fills the background of a window that asks for it before painting it, and then knows
-// that nothing beneath shows through.
+// that nothing beneath shows through. The caption and the radio buttons inside draw their
+// text in the font's colour.
 void TGroupBox::ApplyColor() {
     if (!HandleAllocated())
         return;
     QGroupBox* box = GroupWidget();
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Window, qt::ToQColor(Color()));
-    box->setPalette(palette);
+    qt::ApplyColors(*box, QPalette::Window, Color(), Font()->Color());
     box->setAutoFillBackground(true);
 }
 

@@ -19,6 +19,7 @@ protected:
     void UpdateWidget() override;
     void TextChanged() override;
     void ColorChanged() override;
+    void FontChanged() override;
     QGroupBox* GroupWidget() const;
 
 private:

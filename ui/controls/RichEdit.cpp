@@ -5,6 +5,7 @@
 #include "ui/qt/RichTextDocument.h"
 #include "ui/qt/ScrollBars.h"
 #include "ui/qt/Surface.h"
+#include "ui/qt/SystemPalette.h"
 #include "ui/richtext/RtfReader.h"
 
 #include <QKeyEvent>
@@ -74,12 +75,15 @@ void TRichEdit::TextChanged() {
 
 void TRichEdit::FontChanged() {
     TWinControl::FontChanged();
+    ApplyColor();
     ApplyDocument(); // the document takes the font where it names none
 }
 
+// The text's colours where the document names none follow the box's scheme.
 void TRichEdit::ColorChanged() {
     TWinControl::ColorChanged();
     ApplyColor();
+    ApplyDocument();
 }
 
 void TRichEdit::SetScrollBars(TScrollStyle value) {
@@ -98,7 +102,7 @@ void TRichEdit::ApplyDocument() {
     if (!HandleAllocated())
         return;
     QTextEdit* edit = EditOf(Widget());
-    qt::FillTextDocument(*edit->document(), FDocument, *Font());
+    qt::FillTextDocument(*edit->document(), FDocument, *Font(), SchemeOn(Color()));
     // The caret moved along with what was put in; a reader starts at the top.
     edit->moveCursor(QTextCursor::Start);
 }
@@ -113,9 +117,7 @@ void TRichEdit::ApplyOptions() {
 void TRichEdit::ApplyColor() {
     if (!HandleAllocated())
         return;
-    QPalette palette = Widget()->palette();
-    palette.setColor(QPalette::Base, qt::ToQColor(Color()));
-    Widget()->setPalette(palette);
+    qt::ApplyColors(*Widget(), QPalette::Base, Color(), Font()->Color());
 }
 
 } // namespace ui

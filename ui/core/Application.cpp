@@ -1,11 +1,15 @@
 #include "ui/core/Application.h"
 
 #include "ui/base/Exception.h"
+#include "ui/base/Resources.h"
 #include "ui/core/Control.h"
 #include "ui/core/Form.h"
+#include "ui/core/Screen.h"
+#include "ui/qt/ApplicationIcon.h"
 #include "ui/qt/EventBridge.h"
 #include "ui/qt/Guarded.h"
 #include "ui/qt/QtConvert.h"
+#include "ui/qt/SystemPalette.h"
 #include "ui/qt/WindowPeer.h"
 
 #include <QAbstractEventDispatcher>
@@ -125,6 +129,12 @@ void TApplication::Initialize(int& argc, char** argv) {
     });
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                      [this] { DoIdle(); });
+    qt::FollowApplicationPalette([] {
+        qt::Guarded([] {
+            for (int i = 0; i < Screen->FormCount(); ++i)
+                Screen->Forms(i)->SystemColorsChanged();
+        });
+    });
 }
 
 bool TApplication::Initialized() const {
@@ -164,6 +174,14 @@ void TApplication::Terminate() {
 
 void TApplication::ProcessMessages() {
     QApplication::processEvents();
+}
+
+void TApplication::SetIcon(const std::string& resource) {
+    try {
+        QApplication::setWindowIcon(qt::IconFromSvg(FindResource(resource)));
+    } catch (const EInvalidGraphic& e) {
+        throw EInvalidGraphic(resource + ": " + e.Message());
+    }
 }
 
 int TApplication::MessageBox(const std::string& text, const std::string& caption, int flags) {

@@ -69,6 +69,11 @@ public:
     // Destroys the component once the events being handled now are done.
     void ReleaseLater(TComponent* component);
 
+    // Every window of the program shows the icon drawn from the compiled-in SVG picture of that
+    // name; throws EResNotFound or EInvalidGraphic when there is no such picture, and the
+    // windows keep the icon they had.
+    void SetIcon(const std::string& resource);
+
     const std::string& Title() const { return FTitle; }
     void SetTitle(const std::string& value) { FTitle = value; }
     // What the program says of itself in its About box; RunProgram sets it.

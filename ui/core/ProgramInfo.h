@@ -14,6 +14,7 @@ struct TProgramInfo {
     std::string Description; // one line: what the program is for
     std::string Licence;     // one line
     std::string Caption;     // of its error box at start, its main window's: "Setup"
+    std::string Icon{};      // the compiled-in SVG picture its windows show: "mx4820.svg"; none if empty
 };
 
 // "MX-4820 Settings 1.0.0", then the licence.

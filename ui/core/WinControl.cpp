@@ -160,6 +160,13 @@ void TWinControl::ColorChanged() {
     Invalidate();
 }
 
+void TWinControl::SystemColorsChanged() {
+    ColorChanged();
+    for (TControl* child : FControls)
+        if (auto* win = dynamic_cast<TWinControl*>(child))
+            win->SystemColorsChanged();
+}
+
 void TWinControl::ParentChanged() {
     if (!Parent()) {
         if (FWidget)
@@ -255,7 +262,8 @@ void TWinControl::Paint() {}
 // The buffer holds the area only: a canvas drawing in client coordinates lands at the
 // area's offset, and what lies outside the area is clipped away.
 void TWinControl::PaintWindow(QImage& buffer, const TRect& area) {
-    FCanvas->Bind(&buffer, {-area.Left, -area.Top}, Rect(0, 0, area.Width(), area.Height()));
+    FCanvas->Bind(&buffer, {area.Left, area.Top}, {0, 0}, area);
+    FCanvas->SetColorScheme(SchemeOn(Color()));
     // A control that covers its whole area is not erased first, so it does not flicker.
     if (!Opaque()) {
         FCanvas->Brush()->SetColor(Color());
@@ -303,8 +311,8 @@ void TWinControl::PaintGraphicChildren(QImage& buffer, const TRect& area) {
         const TRect clip = IntersectRect(bounds, area);
         if (clip.IsEmpty())
             continue;
-        graphic->Canvas()->Bind(&buffer, {bounds.Left - area.Left, bounds.Top - area.Top},
-                                OffsetRect(clip, -area.Left, -area.Top));
+        graphic->Canvas()->Bind(&buffer, {area.Left, area.Top}, {bounds.Left, bounds.Top}, clip);
+        graphic->Canvas()->SetColorScheme(SchemeOn(graphic->Color()));
         graphic->Paint();
         if (guard)
             graphic->Canvas()->Unbind();

@@ -40,6 +40,9 @@ public:
     // Places the children aligned to an edge or the client area, and moves or stretches the
     // others as their anchors ask.
     void AlignControls();
+    // The application's palette changed: the control and the windowed controls inside it give
+    // the new system colours to what Qt draws for them, and repaint.
+    void SystemColorsChanged();
 
     TCanvas* Canvas() const { return FCanvas.get(); }
     // Whether the control is marked opaque: it covers its whole area when painting.

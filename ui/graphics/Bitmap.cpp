@@ -3,6 +3,7 @@
 #include "ui/base/Exception.h"
 
 #include <QImage>
+#include <cmath>
 
 namespace ui {
 
@@ -11,35 +12,55 @@ TBitmap::TBitmap() : FImage(std::make_unique<QImage>()), FCanvas(std::make_uniqu
 TBitmap::~TBitmap() = default;
 
 int TBitmap::Width() const {
-    return FImage->width();
+    return static_cast<int>(std::lround(FImage->deviceIndependentSize().width()));
 }
 int TBitmap::Height() const {
+    return static_cast<int>(std::lround(FImage->deviceIndependentSize().height()));
+}
+
+int TBitmap::PixelWidth() const {
+    return FImage->width();
+}
+int TBitmap::PixelHeight() const {
     return FImage->height();
 }
 
 void TBitmap::Rebind() {
-    FCanvas->Bind(FImage->isNull() ? nullptr : FImage.get(), {0, 0}, Rect(0, 0, Width(), Height()));
+    FCanvas->Bind(FImage->isNull() ? nullptr : FImage.get(), {0, 0}, {0, 0}, Rect(0, 0, Width(), Height()));
+}
+
+void TBitmap::Allocate(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        *FImage = QImage();
+    } else {
+        *FImage =
+            QImage(DevicePixelEdge(width, FRatio), DevicePixelEdge(height, FRatio), QImage::Format_RGB32);
+        FImage->setDevicePixelRatio(FRatio);
+    }
+    Rebind();
+    Changed();
 }
 
 void TBitmap::SetSize(int width, int height) {
     if (width == Width() && height == Height())
         return;
-    if (width <= 0 || height <= 0)
-        *FImage = QImage();
-    else
-        *FImage = QImage(width, height, QImage::Format_RGB32);
-    Rebind();
-    Changed();
+    Allocate(width, height);
+}
+
+void TBitmap::SetPixelRatio(double ratio) {
+    if (ratio <= 0 || !StoreChanged(FRatio, ratio))
+        return;
+    Allocate(Width(), Height());
 }
 
 uint8_t* TBitmap::ScanLine(int row) {
-    if (row < 0 || row >= Height())
+    if (row < 0 || row >= PixelHeight())
         throw EListError("Scan line index out of range (" + std::to_string(row) + ")");
     return FImage->scanLine(row);
 }
 
 const uint8_t* TBitmap::ScanLine(int row) const {
-    if (row < 0 || row >= Height())
+    if (row < 0 || row >= PixelHeight())
         throw EListError("Scan line index out of range (" + std::to_string(row) + ")");
     return FImage->constScanLine(row);
 }
@@ -50,6 +71,7 @@ void TBitmap::Draw(TCanvas& canvas, const TRect& r) const {
 
 void TBitmap::SetImage(const QImage& image) {
     *FImage = image.convertToFormat(QImage::Format_RGB32);
+    FRatio = image.isNull() ? FRatio : image.devicePixelRatio();
     Rebind();
     Changed();
 }

@@ -56,72 +56,116 @@ TRect Shrink(const TRect& r, int by) {
     return {r.Left + by, r.Top + by, r.Right - by, r.Bottom - by};
 }
 
-// Sets a painter on the canvas's image to draw in canvas coordinates, inside the canvas.
-void Aim(QPainter& p, const TRect& clip, TPoint origin) {
-    p.setClipRect(qt::ToQRect(clip));
-    p.translate(origin.X, origin.Y);
+// The same pixels as the image, without its device pixel ratio: a painter on it draws in
+// pixels, so the canvas sets the scale itself and clips in whole device pixels.
+QImage PixelView(QImage& image) {
+    uchar* bits = image.bits(); // first, as it may detach the image from a copy
+    return QImage(bits, image.width(), image.height(), image.bytesPerLine(), image.format());
+}
+
+// The image's size in logical pixels, at its own ratio.
+TPoint LogicalSize(const QImage& image) {
+    const QSizeF size = image.deviceIndependentSize();
+    return {static_cast<int>(std::lround(size.width())), static_cast<int>(std::lround(size.height()))};
 }
 
 } // namespace
+
+// Halves go up for every coordinate, negative ones too, so that moving a box by whole logical
+// pixels moves its device pixels alike.
+int DevicePixelEdge(int v, double ratio) {
+    return ratio == 1 ? v : static_cast<int>(std::floor(v * ratio + 0.5));
+}
+
+TRect DevicePixelRect(const TRect& r, double ratio) {
+    return {DevicePixelEdge(r.Left, ratio), DevicePixelEdge(r.Top, ratio), DevicePixelEdge(r.Right, ratio),
+            DevicePixelEdge(r.Bottom, ratio)};
+}
 
 TCanvas::TCanvas()
     : FPen(std::make_unique<TPen>()), FBrush(std::make_unique<TBrush>()), FFont(std::make_unique<TFont>()) {}
 
 TCanvas::~TCanvas() = default;
 
-void TCanvas::Bind(QImage* target, TPoint origin, const TRect& clip) {
+void TCanvas::Bind(QImage* target, TPoint base, TPoint origin, const TRect& clip) {
     FTarget = target;
+    FRatio = target ? target->devicePixelRatio() : 1.0;
+    FBase = {Device(base.X), Device(base.Y)};
     FOrigin = origin;
-    FClip = target ? IntersectRect(clip, Rect(0, 0, target->width(), target->height())) : TRect{};
+    FClip = target ? clip : TRect{};
+    FDeviceClip = target ? IntersectRect(DeviceRect(OffsetRect(clip, -origin.X, -origin.Y)),
+                                         Rect(0, 0, target->width(), target->height()))
+                         : TRect{};
+}
+
+int TCanvas::Device(int v) const {
+    return DevicePixelEdge(v, FRatio);
+}
+
+int TCanvas::DeviceLength(int v) const {
+    return std::max(1, Device(v));
+}
+
+TRect TCanvas::DeviceRect(const TRect& r) const {
+    return OffsetRect(DevicePixelRect(OffsetRect(r, FOrigin.X, FOrigin.Y), FRatio), -FBase.X, -FBase.Y);
 }
 
 TRect TCanvas::ClipRect() const {
-    return {FClip.Left - FOrigin.X, FClip.Top - FOrigin.Y, FClip.Right - FOrigin.X, FClip.Bottom - FOrigin.Y};
+    return OffsetRect(FClip, -FOrigin.X, -FOrigin.Y);
+}
+
+uint32_t TCanvas::Rgb32(TColor color) const {
+    return qt::ToRgb32(color, FScheme);
 }
 
 void TCanvas::PutPixel(int x, int y, uint32_t rgb) {
-    x += FOrigin.X;
-    y += FOrigin.Y;
-    if (!FClip.Contains({x, y}))
+    if (!FDeviceClip.Contains({x, y}))
         return;
     reinterpret_cast<uint32_t*>(FTarget->scanLine(y))[x] = rgb;
 }
 
+void TCanvas::FillDevice(const TRect& area, uint32_t rgb) {
+    const TRect inside = IntersectRect(area, FDeviceClip);
+    if (inside.IsEmpty())
+        return;
+    uchar* row = FTarget->scanLine(inside.Top);
+    const qsizetype stride = FTarget->bytesPerLine();
+    for (int y = inside.Top; y < inside.Bottom; ++y, row += stride)
+        FillPixels(reinterpret_cast<uint32_t*>(row) + inside.Left, inside.Width(), rgb);
+}
+
 TColor TCanvas::Pixel(int x, int y) const {
-    x += FOrigin.X;
-    y += FOrigin.Y;
-    if (!FTarget || !FClip.Contains({x, y}))
+    if (!FTarget || !ClipRect().Contains({x, y}))
         return clNone;
-    return qt::FromRgb32(reinterpret_cast<const uint32_t*>(FTarget->constScanLine(y))[x]);
+    const TRect pixel = DeviceRect(Bounds(x, y, 1, 1));
+    if (!FDeviceClip.Contains({pixel.Left, pixel.Top}))
+        return clNone;
+    return qt::FromRgb32(reinterpret_cast<const uint32_t*>(FTarget->constScanLine(pixel.Top))[pixel.Left]);
 }
 
 void TCanvas::SetPixel(int x, int y, TColor color) {
     if (FTarget)
-        PutPixel(x, y, qt::ToRgb32(color));
+        FillDevice(DeviceRect(Bounds(x, y, 1, 1)), Rgb32(color));
 }
 
 void TCanvas::FillRect(const TRect& r) {
     if (!FTarget || FBrush->Style() == TBrushStyle::bsClear)
         return;
-    const uint32_t rgb = qt::ToRgb32(FBrush->Color());
-    const TRect area = IntersectRect(OffsetRect(r, FOrigin.X, FOrigin.Y), FClip);
-    if (area.IsEmpty())
-        return;
-    uchar* row = FTarget->scanLine(area.Top);
-    const qsizetype stride = FTarget->bytesPerLine();
-    for (int y = area.Top; y < area.Bottom; ++y, row += stride)
-        FillPixels(reinterpret_cast<uint32_t*>(row) + area.Left, area.Width(), rgb);
+    FillDevice(DeviceRect(r), Rgb32(FBrush->Color()));
 }
 
-// Fills the shape with the brush and draws its outline, Pen.Width pixels deep, with the pen.
-void TCanvas::FillShape(Shape shape, const TRect& box, int cw, int ch) {
-    if (!FTarget || box.IsEmpty())
+// Fills the shape with the brush and draws its outline, Pen.Width pixels deep, with the pen;
+// all in device pixels.
+void TCanvas::FillShape(Shape shape, const TRect& logicalBox, int logicalCw, int logicalCh) {
+    if (!FTarget || logicalBox.IsEmpty())
         return;
     const bool outline = FPen->Style() != TPenStyle::psClear;
     const bool fill = FBrush->Style() != TBrushStyle::bsClear;
-    const uint32_t pen = qt::ToRgb32(FPen->Color());
-    const uint32_t brush = qt::ToRgb32(FBrush->Color());
-    const TRect inner = Shrink(box, outline ? FPen->Width() : 0);
+    const uint32_t pen = Rgb32(FPen->Color());
+    const uint32_t brush = Rgb32(FBrush->Color());
+    const TRect box = DeviceRect(logicalBox);
+    const int cw = Device(logicalCw), ch = Device(logicalCh);
+    const TRect inner = Shrink(box, outline ? DeviceLength(FPen->Width()) : 0);
     auto inside = [&](int x, int y, const TRect& b) {
         switch (shape) {
         case Shape::Rect:
@@ -139,8 +183,9 @@ void TCanvas::FillShape(Shape shape, const TRect& box, int cw, int ch) {
         return !inside(x - 1, y, box) || !inside(x + 1, y, box) || !inside(x, y - 1, box) ||
                !inside(x, y + 1, box);
     };
-    for (int y = box.Top; y < box.Bottom; ++y)
-        for (int x = box.Left; x < box.Right; ++x) {
+    const TRect area = IntersectRect(box, FDeviceClip);
+    for (int y = area.Top; y < area.Bottom; ++y)
+        for (int x = area.Left; x < area.Right; ++x) {
             if (!inside(x, y, box))
                 continue;
             if (outline && (!inside(x, y, inner) || bordersOutside(x, y)))
@@ -162,22 +207,27 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     FillShape(Shape::Ellipse, Rect(x1, y1, x2, y2), 0, 0);
 }
 
+// Bresenham between the device pixels of the two points, leaving out the end point, as wide
+// across as a logical pixel; dashes are four logical pixels long.
 void TCanvas::LineTo(int x, int y) {
     const TPoint from = FPenPos;
     FPenPos = {x, y};
     if (!FTarget || FPen->Style() == TPenStyle::psClear)
         return;
-    // Bresenham, leaving out the end point.
-    const uint32_t pen = qt::ToRgb32(FPen->Color());
-    int cx = from.X, cy = from.Y;
-    const int dx = std::abs(x - cx), sx = cx < x ? 1 : -1;
-    const int dy = -std::abs(y - cy), sy = cy < y ? 1 : -1;
+    const uint32_t pen = Rgb32(FPen->Color());
+    const TRect ends = DeviceRect(Rect(from.X, from.Y, x, y));
+    const int width = DeviceLength(1);
+    int cx = ends.Left, cy = ends.Top;
+    const int tx = ends.Right, ty = ends.Bottom;
+    const int dx = std::abs(tx - cx), sx = cx < tx ? 1 : -1;
+    const int dy = -std::abs(ty - cy), sy = cy < ty ? 1 : -1;
+    const bool across = dx >= -dy; // mostly horizontal: the width runs down
     int err = dx + dy;
     int step = 0;
     const bool dashed = FPen->Style() != TPenStyle::psSolid;
-    while (cx != x || cy != y) {
-        if (!dashed || (step / 4) % 2 == 0)
-            PutPixel(cx, cy, pen);
+    while (cx != tx || cy != ty) {
+        if (!dashed || (step / (4 * width)) % 2 == 0)
+            FillDevice(across ? Bounds(cx, cy, 1, width) : Bounds(cx, cy, width, 1), pen);
         ++step;
         const int e2 = 2 * err;
         if (e2 >= dy) {
@@ -191,18 +241,25 @@ void TCanvas::LineTo(int x, int y) {
     }
 }
 
+void TCanvas::Aim(QPainter& p) const {
+    p.setClipRect(qt::ToQRect(FDeviceClip));
+    p.setTransform(
+        QTransform(FRatio, 0, 0, FRatio, FOrigin.X * FRatio - FBase.X, FOrigin.Y * FRatio - FBase.Y));
+}
+
 void TCanvas::TextOut(int x, int y, const std::string& text) {
     if (!FTarget)
         return;
-    QPainter p(FTarget);
-    Aim(p, FClip, FOrigin);
+    QImage view = PixelView(*FTarget);
+    QPainter p(&view);
+    Aim(p);
     p.setFont(qt::ToQFont(*FFont));
     const QFontMetrics metrics(p.font());
     const QString s = qt::ToQString(text);
     if (FBrush->Style() != TBrushStyle::bsClear)
         p.fillRect(QRect(x, y, metrics.horizontalAdvance(s), metrics.height()),
-                   qt::ToQColor(FBrush->Color()));
-    p.setPen(qt::ToQColor(FFont->Color()));
+                   qt::ToQColor(FBrush->Color(), FScheme));
+    p.setPen(qt::ToQColor(FFont->Color(), FScheme));
     p.drawText(x, y + metrics.ascent(), s);
 }
 
@@ -210,10 +267,11 @@ void TCanvas::TextInRect(const TRect& r, const std::string& text, TAlignment ali
                          bool wordWrap) {
     if (!FTarget)
         return;
-    QPainter p(FTarget);
-    Aim(p, FClip, FOrigin);
+    QImage view = PixelView(*FTarget);
+    QPainter p(&view);
+    Aim(p);
     p.setFont(qt::ToQFont(*FFont));
-    p.setPen(qt::ToQColor(FFont->Color()));
+    p.setPen(qt::ToQColor(FFont->Color(), FScheme));
     int flags = alignment == TAlignment::taCenter         ? Qt::AlignHCenter
                 : alignment == TAlignment::taRightJustify ? Qt::AlignRight
                                                           : Qt::AlignLeft;
@@ -244,24 +302,35 @@ void TCanvas::StretchDraw(const TRect& r, const TGraphic& graphic) {
 void TCanvas::DrawImage(const TRect& r, const QImage& image) {
     if (!FTarget || r.IsEmpty() || image.isNull())
         return;
+    const TRect device = DeviceRect(r);
+    const TPoint size{r.Width(), r.Height()};
+    const bool ownSize = image.devicePixelRatio() == FRatio && LogicalSize(image) == size;
+    const bool pixelForPixel =
+        ownSize || (image.width() == device.Width() && image.height() == device.Height());
     // The usual case, a picture drawn at its own size, is a copy of the rows inside the clip.
-    const bool opaque = image.format() == QImage::Format_RGB32;
-    if (opaque && r.Width() == image.width() && r.Height() == image.height()) {
-        CopyPixels({r.Left, r.Top}, image);
+    if (pixelForPixel && image.format() == QImage::Format_RGB32) {
+        CopyPixels({device.Left, device.Top}, image, device);
         return;
     }
-    QPainter p(FTarget);
-    Aim(p, FClip, FOrigin);
-    if (r.Width() == image.width() && r.Height() == image.height())
-        p.drawImage(r.Left, r.Top, image);
+    QImage view = PixelView(*FTarget);
+    QPainter p(&view);
+    p.setClipRect(qt::ToQRect(IntersectRect(device, FDeviceClip)));
+    // A picture of another resolution than the surface is scaled smoothly to its own logical
+    // size; one stretched by the program keeps its pixels square.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, !pixelForPixel && LogicalSize(image) == size);
+    // The target is given in pixels, so that the picture's own ratio plays no part.
+    if (pixelForPixel)
+        p.drawImage(QRect(QPoint(device.Left, device.Top), image.size()), image);
     else
-        p.drawImage(qt::ToQRect(r), image);
+        p.drawImage(qt::ToQRect(device), image);
 }
 
-// The target holds 32-bit pixels, so opaque 32-bit pixels go in as they are.
-void TCanvas::CopyPixels(TPoint at, const QImage& image) {
-    const TRect placed = Bounds(at.X + FOrigin.X, at.Y + FOrigin.Y, image.width(), image.height());
-    const TRect area = IntersectRect(placed, FClip);
+// The target holds 32-bit pixels, so opaque 32-bit pixels go in as they are; within is the
+// device rectangle the picture was drawn into, which at a fractional ratio may be a pixel
+// smaller than the picture.
+void TCanvas::CopyPixels(TPoint at, const QImage& image, const TRect& within) {
+    const TRect placed = Bounds(at.X, at.Y, image.width(), image.height());
+    const TRect area = IntersectRect(IntersectRect(placed, within), FDeviceClip);
     if (area.IsEmpty())
         return;
     const size_t bytes = static_cast<size_t>(area.Width()) * 4;
@@ -275,8 +344,9 @@ void TCanvas::CopyPixels(TPoint at, const QImage& image) {
 void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& src) {
     if (!FTarget || !source.FTarget)
         return;
-    const QRect from = qt::ToQRect(src).translated(source.FOrigin.X, source.FOrigin.Y);
-    DrawImage(dest, source.FTarget->copy(from));
+    QImage part = source.FTarget->copy(qt::ToQRect(source.DeviceRect(src)));
+    part.setDevicePixelRatio(source.FRatio);
+    DrawImage(dest, part);
 }
 
 } // namespace ui

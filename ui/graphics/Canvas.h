@@ -3,8 +3,21 @@
 // windowed control while it paints (then a graphic control's canvas is that buffer,
 // moved to the control's origin and clipped to it, so it can read back what lies beneath).
 //
-// Shapes take bounding boxes with the right and bottom edges excluded; a 1-pixel pen draws
-// inside the box; nothing is anti-aliased.
+// Every coordinate is in logical pixels. The image holds device pixels, PixelRatio() of them
+// to a logical pixel (its device pixel ratio: 1 on a plain screen, 2 at 200 %, 1.5 at 150 %),
+// and the canvas draws at that resolution, so nothing is drawn at 1x and enlarged. A logical
+// coordinate v lies on the device pixel edge floor(v x ratio + 1/2), counted on the whole
+// surface the image is part of (the window, not the buffer of one paint), so an edge lands on
+// the same device pixel whichever paint draws it, and boxes that share an edge share it in
+// device pixels too. At ratio 1 logical and device pixels are the same.
+//
+// Shapes take bounding boxes with the right and bottom edges excluded; a box covers the device
+// pixels between its mapped edges. A pen of w pixels draws max(1, round(w x ratio)) device
+// pixels deep inside the box (round: halves up), and a rounded corner of w x h is one of
+// round(w x ratio) x round(h x ratio); lines are one logical pixel wide, so round(ratio)
+// device pixels (at least one) across. Nothing is anti-aliased. Text and pictures are drawn at
+// the device resolution too; a picture of another ratio than the canvas is scaled smoothly to
+// its logical size.
 
 #include "ui/base/Types.h"
 #include "ui/graphics/GraphicsObjects.h"
@@ -13,10 +26,16 @@
 #include <string>
 
 class QImage;
+class QPainter;
 
 namespace ui {
 
 class TGraphic;
+
+// The device pixel edge on which logical coordinate v lies at the ratio: floor(v x ratio + 1/2);
+// and the device pixels that a logical rectangle covers, between its edges so mapped.
+int DevicePixelEdge(int v, double ratio);
+TRect DevicePixelRect(const TRect& r, double ratio);
 
 class TCanvas : public TPersistent {
 public:
@@ -32,6 +51,12 @@ public:
     bool HandleAllocated() const { return FTarget != nullptr; }
     // The drawable area in canvas coordinates.
     TRect ClipRect() const;
+    // Device pixels to a logical pixel.
+    double PixelRatio() const { return FRatio; }
+    // Where the system colours drawn here come from; a control paints in the scheme its
+    // background sets.
+    TColorScheme ColorScheme() const { return FScheme; }
+    void SetColorScheme(TColorScheme value) { FScheme = value; }
 
     void FillRect(const TRect& r);
     void Rectangle(int x1, int y1, int x2, int y2);
@@ -54,28 +79,45 @@ public:
     void StretchDraw(const TRect& r, const TGraphic& graphic);
     void CopyRect(const TRect& dest, const TCanvas& source, const TRect& src);
 
+    // The colour of the logical pixel: that of its top-left device pixel. SetPixel fills all
+    // of its device pixels.
     TColor Pixel(int x, int y) const;
     void SetPixel(int x, int y, TColor color);
 
-    // Layer internals: what the canvas draws on. The image is not owned.
-    void Bind(QImage* target, TPoint origin, const TRect& clip);
+    // Layer internals: what the canvas draws on. The image is not owned; its device pixel ratio
+    // is the canvas's. base is the logical point of the surface where the image's first pixel
+    // lies, origin where the canvas's (0, 0) lies and clip what it may draw on, all three in the
+    // surface's logical coordinates.
+    void Bind(QImage* target, TPoint base, TPoint origin, const TRect& clip);
     void Unbind() { FTarget = nullptr; }
-    QImage* Target() const { return FTarget; }
-    TPoint Origin() const { return FOrigin; }
+    // Draws the image into r: pixel for pixel where it has r's size at the canvas's ratio.
     void DrawImage(const TRect& r, const QImage& image);
 
 private:
     enum class Shape { Rect, RoundRect, Ellipse };
+    // The device pixel edge of a logical coordinate of the surface, and a length in device pixels.
+    int Device(int v) const;
+    int DeviceLength(int v) const;
+    // The device pixels of the image that a rectangle in canvas coordinates covers.
+    TRect DeviceRect(const TRect& r) const;
     void FillShape(Shape shape, const TRect& box, int cw, int ch);
-    void CopyPixels(TPoint at, const QImage& image);
+    void FillDevice(const TRect& area, uint32_t rgb);
+    void CopyPixels(TPoint at, const QImage& image, const TRect& within);
     void PutPixel(int x, int y, uint32_t rgb);
+    // Sets the painter on the image to draw in canvas coordinates, inside the clip.
+    void Aim(QPainter& p) const;
+    uint32_t Rgb32(TColor color) const;
 
     std::unique_ptr<TPen> FPen;
     std::unique_ptr<TBrush> FBrush;
     std::unique_ptr<TFont> FFont;
     QImage* FTarget = nullptr;
-    TPoint FOrigin;
-    TRect FClip; // in image coordinates
+    double FRatio = 1;
+    TColorScheme FScheme = TColorScheme::Palette;
+    TPoint FBase;      // the image's first pixel on the surface's device grid
+    TPoint FOrigin;    // the canvas's (0, 0) in the surface's logical coordinates
+    TRect FClip;       // in the surface's logical coordinates
+    TRect FDeviceClip; // in the image's pixels
     TPoint FPenPos;
 };
 

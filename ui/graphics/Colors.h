@@ -1,7 +1,9 @@
 #pragma once
-// Colours are $00BBGGRR: red in the lowest byte. Negative values name system colours,
-// which ColorToRGB resolves to fixed values so that drawing is the same on every desktop.
+// Colours are $00BBGGRR: red in the lowest byte. Negative values name system colours, which
+// ColorToRGB resolves: from the application's palette, or from the classic desktop scheme that
+// stored forms were designed against, whichever the control they are drawn for follows.
 
+#include <array>
 #include <cstdint>
 
 namespace ui {
@@ -31,9 +33,10 @@ constexpr TColor clNone = 0x1FFFFFFF;
 constexpr TColor clScrollBar = clSystemColor | 0;
 constexpr TColor clBackground = clSystemColor | 1;
 constexpr TColor clActiveCaption = clSystemColor | 2;
+constexpr TColor clMenu = clSystemColor | 4;
 constexpr TColor clWindow = clSystemColor | 5;
 constexpr TColor clWindowFrame = clSystemColor | 6;
-constexpr TColor clMenu = clSystemColor | 4;
+constexpr TColor clMenuText = clSystemColor | 7;
 constexpr TColor clWindowText = clSystemColor | 8;
 constexpr TColor clHighlight = clSystemColor | 13;
 constexpr TColor clHighlightText = clSystemColor | 14;
@@ -42,10 +45,33 @@ constexpr TColor clBtnShadow = clSystemColor | 16;
 constexpr TColor clGrayText = clSystemColor | 17;
 constexpr TColor clBtnText = clSystemColor | 18;
 constexpr TColor clBtnHighlight = clSystemColor | 20;
+constexpr TColor cl3DDkShadow = clSystemColor | 21;
+constexpr TColor cl3DLight = clSystemColor | 22;
+constexpr TColor clInfoText = clSystemColor | 23;
 constexpr TColor clInfoBk = clSystemColor | 24;
 
-// The plain $00BBGGRR value of a colour; system colours are resolved.
-TColor ColorToRGB(TColor color);
+// The values of the system colours, by number.
+constexpr int SystemColorCount = 25;
+using TSystemColors = std::array<TColor, SystemColorCount>;
+
+// Where system colours come from. A control whose background is a plain colour that its form
+// chose follows the classic scheme, against which the form was designed, so that its text never
+// takes a palette colour over a fixed background: dark palette text on the white of a stored
+// form would be unreadable. A control on a system colour follows the palette throughout.
+enum class TColorScheme { Palette, Classic };
+
+constexpr TColorScheme SchemeOn(TColor background) {
+    return background >= 0 ? TColorScheme::Classic : TColorScheme::Palette;
+}
+
+// The plain $00BBGGRR value of a colour; system colours are resolved from the scheme.
+TColor ColorToRGB(TColor color, TColorScheme scheme = TColorScheme::Palette);
+
+// The classic desktop scheme.
+const TSystemColors& ClassicColors();
+// Layer internals: the backend hands over the palette's system colours when the toolkit starts
+// and whenever the application's palette changes. Until then the palette ones are the classic.
+void SetPaletteColors(const TSystemColors& colors);
 
 constexpr uint8_t GetRValue(TColor c) {
     return static_cast<uint8_t>(c & 0xFF);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -44,6 +45,36 @@ std::string LowerExtension(const std::string& name) {
     return ext;
 }
 
+// A graphic of the format that the name's extension names, decoded from data.
+std::unique_ptr<TGraphic> Decode(const std::string& name, std::span<const unsigned char> data) {
+    const auto it = Formats().find(LowerExtension(name));
+    if (it == Formats().end())
+        throw EInvalidGraphic("Unknown picture file extension (." + LowerExtension(name) + ") of " + name);
+    auto graphic = it->second.Factory();
+    try {
+        graphic->LoadFromBytes(data);
+    } catch (const EInvalidGraphic& e) {
+        throw EInvalidGraphic(name + ": " + e.Message());
+    }
+    return graphic;
+}
+
+// "board.jpg" gives "board@2x.jpg".
+std::string SharpName(const std::string& name) {
+    const auto dot = name.rfind('.');
+    return dot == std::string::npos ? name + "@2x" : name.substr(0, dot) + "@2x" + name.substr(dot);
+}
+
+// The sharp rendering must cover the graphic exactly, or the board's circles, placed on the
+// graphic, would sit beside what they mark.
+void CheckSharp(const TGraphic* graphic, const TGraphic& sharp, const std::string& name) {
+    const int width = graphic ? graphic->Width() : 0, height = graphic ? graphic->Height() : 0;
+    if (sharp.Width() != 2 * width || sharp.Height() != 2 * height)
+        throw EInvalidGraphic(name + ": a sharp rendering of " + std::to_string(sharp.Width()) + " x " +
+                              std::to_string(sharp.Height()) + " pixels is not twice the picture's " +
+                              std::to_string(width) + " x " + std::to_string(height));
+}
+
 } // namespace
 
 TPicture::TPicture() = default;
@@ -55,7 +86,40 @@ void TPicture::RegisterFileFormat(const std::string& extension, const std::strin
 }
 
 void TPicture::SetGraphic(std::unique_ptr<TGraphic> graphic) {
+    Replace(std::move(graphic), nullptr);
+}
+
+void TPicture::SetSharp(std::unique_ptr<TGraphic> sharp) {
+    if (sharp)
+        CheckSharp(FGraphic.get(), *sharp, "The picture");
+    FSharp = std::move(sharp);
+    FSharpResource.reset();
+    Changed();
+}
+
+const TGraphic* TPicture::GraphicFor(double ratio) const {
+    if (ratio <= 1)
+        return FGraphic.get();
+    DecodeSharp();
+    return FSharp ? FSharp.get() : FGraphic.get();
+}
+
+// Forgets the resource before decoding it, so that a broken one is reported once, not at every
+// paint.
+void TPicture::DecodeSharp() const {
+    if (!FSharpResource)
+        return;
+    const TSharpResource resource = *std::exchange(FSharpResource, std::nullopt);
+    std::unique_ptr<TGraphic> sharp = Decode(resource.Name, resource.Data);
+    CheckSharp(FGraphic.get(), *sharp, resource.Name);
+    FSharp = std::move(sharp);
+}
+
+void TPicture::Replace(std::unique_ptr<TGraphic> graphic, std::unique_ptr<TGraphic> sharp,
+                       std::optional<TSharpResource> sharpResource) {
     FGraphic = std::move(graphic);
+    FSharp = std::move(sharp);
+    FSharpResource = std::move(sharpResource);
     if (FGraphic)
         FGraphic->OnChange = [this](TObject*) {
             Changed();
@@ -64,20 +128,8 @@ void TPicture::SetGraphic(std::unique_ptr<TGraphic> graphic) {
 }
 
 void TPicture::Assign(const TPicture& other) {
-    SetGraphic(other.FGraphic ? other.FGraphic->Clone() : nullptr);
-}
-
-void TPicture::LoadNamed(const std::string& name, std::span<const unsigned char> data) {
-    const auto it = Formats().find(LowerExtension(name));
-    if (it == Formats().end())
-        throw EInvalidGraphic("Unknown picture file extension (." + LowerExtension(name) + ") of " + name);
-    auto graphic = it->second.Factory();
-    try {
-        graphic->LoadFromBytes(data);
-    } catch (const EInvalidGraphic& e) {
-        throw EInvalidGraphic(name + ": " + e.Message());
-    }
-    SetGraphic(std::move(graphic));
+    Replace(other.FGraphic ? other.FGraphic->Clone() : nullptr,
+            other.FSharp ? other.FSharp->Clone() : nullptr, other.FSharpResource);
 }
 
 void TPicture::LoadFromFile(const std::string& path) {
@@ -86,11 +138,16 @@ void TPicture::LoadFromFile(const std::string& path) {
         throw EInvalidGraphic("Cannot open picture file " + path);
     const std::vector<unsigned char> data{std::istreambuf_iterator<char>(in),
                                           std::istreambuf_iterator<char>()};
-    LoadNamed(path, data);
+    SetGraphic(Decode(path, data));
 }
 
 void TPicture::LoadFromResource(const std::string& name) {
-    LoadNamed(name, FindResource(name));
+    std::unique_ptr<TGraphic> graphic = Decode(name, FindResource(name));
+    const std::string sharpName = SharpName(name);
+    std::optional<TSharpResource> sharp;
+    if (HasResource(sharpName))
+        sharp = TSharpResource{sharpName, FindResource(sharpName)};
+    Replace(std::move(graphic), nullptr, std::move(sharp));
 }
 
 void TPicture::Changed() {

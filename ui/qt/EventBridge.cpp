@@ -1,6 +1,7 @@
 #include "ui/qt/EventBridge.h"
 
 #include "ui/base/Messages.h"
+#include "ui/graphics/Canvas.h"
 #include "ui/qt/Guarded.h"
 #include "ui/qt/PaintBuffer.h"
 #include "ui/qt/QtConvert.h"
@@ -47,19 +48,37 @@ uint32_t MessageOf(const QMouseEvent* event) {
     }
 }
 
-// Copies what was painted off screen, at origin, onto the widget, one rectangle of the dirty
-// region at a time: clipped to a region of several rectangles, Qt blends span by span and hands
-// the spans of a large area to worker threads, which costs more than the plain copy it makes of
-// a rectangle.
-void ShowPainted(QWidget* widget, const QRegion& region, const QImage& image, QPoint origin) {
+// The device pixels that a logical rectangle of the widget covers at the ratio: its edges go
+// where the canvas puts them.
+QRect DeviceRect(const QRect& logical, qreal ratio) {
+    return ToQRect(DevicePixelRect(FromQRect(logical), ratio));
+}
+
+// An off-screen image of the area at the widget's device pixel ratio.
+QImage& PrepareBuffer(PaintBuffer& buffer, qreal ratio) {
+    buffer.Image().setDevicePixelRatio(ratio);
+    return buffer.Image();
+}
+
+// Copies what was painted off screen, whose first pixel is the device pixel origin, onto the
+// widget, one rectangle of the dirty region at a time: clipped to a region of several
+// rectangles, Qt blends span by span and hands the spans of a large area to worker threads,
+// which costs more than the plain copy it makes of a rectangle. Above ratio 1 the painter works in
+// device pixels, with the image taken as pixels, so that the copy stays a plain one.
+void ShowPainted(QWidget* widget, const QRegion& region, QImage& image, QPoint origin) {
+    const qreal ratio = image.devicePixelRatio();
     QPainter painter(widget);
+    if (ratio != 1) {
+        image.setDevicePixelRatio(1);
+        painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    }
     if (region.rectCount() == 1) {
         painter.drawImage(origin, image);
         return;
     }
     const QRect painted(origin, image.size());
     for (const QRect& rect : region) {
-        const QRect part = rect & painted;
+        const QRect part = DeviceRect(rect, ratio) & painted;
         if (part.isEmpty())
             continue;
         painter.setClipRect(part);
@@ -85,16 +104,18 @@ TWindowPeer* PeerOf(const QWidget* widget) {
 void PaintWindow(TWindowPeer* peer, QWidget* widget, QPaintEvent* event) {
     Guarded([&] {
         const QRect dirty = event->rect();
-        PaintBuffer buffer(dirty.size(), QImage::Format_RGB32);
+        const qreal ratio = widget->devicePixelRatio();
+        const QRect device = DeviceRect(dirty, ratio);
+        PaintBuffer buffer(device.size(), QImage::Format_RGB32);
         if (buffer.Image().isNull())
             return;
         const QRect before = widget->geometry();
-        peer->PaintWindow(buffer.Image(), FromQRect(dirty));
+        peer->PaintWindow(PrepareBuffer(buffer, ratio), FromQRect(dirty));
         // A control that moved itself while painting is painted again at its new place;
         // what it drew for the old one is never shown.
         if (widget->geometry() != before)
             return;
-        ShowPainted(widget, event->region(), buffer.Image(), dirty.topLeft());
+        ShowPainted(widget, event->region(), buffer.Image(), device.topLeft());
     });
 }
 
@@ -103,15 +124,16 @@ void PaintGraphicChildren(TWindowPeer* peer, QWidget* widget, QPaintEvent* event
         const TOverlayArea overlay = peer->GraphicChildrenArea(FromQRect(event->rect()));
         if (overlay.Area.IsEmpty())
             return;
-        const QRect area = ToQRect(overlay.Area);
-        PaintBuffer layer(area.size(),
+        const qreal ratio = widget->devicePixelRatio();
+        const QRect device = DeviceRect(ToQRect(overlay.Area), ratio);
+        PaintBuffer layer(device.size(),
                           overlay.Opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
         if (layer.Image().isNull())
             return;
         if (!overlay.Opaque)
             layer.Image().fill(Qt::transparent);
-        peer->PaintGraphicChildren(layer.Image(), overlay.Area);
-        ShowPainted(widget, event->region(), layer.Image(), area.topLeft());
+        peer->PaintGraphicChildren(PrepareBuffer(layer, ratio), overlay.Area);
+        ShowPainted(widget, event->region(), layer.Image(), device.topLeft());
     });
 }
 

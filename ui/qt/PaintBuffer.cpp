@@ -7,7 +7,7 @@ namespace ui::qt {
 
 namespace {
 
-// Up to 512 x 512 pixels: every repaint but a large window's first one.
+// Up to 512 x 512 device pixels (256 x 256 at 200 %): every repaint but a large window's first one.
 constexpr qsizetype KeptBytes = qsizetype{1} << 20;
 
 // A paint that starts while another is under way (a control that repaints another at once

@@ -1,7 +1,7 @@
 #pragma once
-// The off-screen image of one paint, the size of the area painted. Small paints (a label, a
-// circle: the usual repaint) share one block of memory that is kept between paints, so that
-// they allocate nothing; a larger one (a window's first paint) has its own, freed after it.
+// The off-screen image of one paint, the size of the area painted in device pixels. Small paints
+// (a label, a circle: the usual repaint) share one block of memory that is kept between paints, so
+// that they allocate nothing; a larger one (a window's first paint) has its own, freed after it.
 
 #include <QImage>
 

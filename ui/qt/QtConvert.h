@@ -20,12 +20,12 @@ inline std::string FromQString(const QString& s) {
     return s.toStdString();
 }
 
-inline QColor ToQColor(TColor color) {
-    const TColor c = ColorToRGB(color);
+inline QColor ToQColor(TColor color, TColorScheme scheme = TColorScheme::Palette) {
+    const TColor c = ColorToRGB(color, scheme);
     return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
 }
-inline uint32_t ToRgb32(TColor color) {
-    const TColor c = ColorToRGB(color);
+inline uint32_t ToRgb32(TColor color, TColorScheme scheme = TColorScheme::Palette) {
+    const TColor c = ColorToRGB(color, scheme);
     return 0xFF000000u | (uint32_t(GetRValue(c)) << 16) | (uint32_t(GetGValue(c)) << 8) | GetBValue(c);
 }
 inline TColor FromRgb32(uint32_t p) {

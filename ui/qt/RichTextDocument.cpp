@@ -34,7 +34,7 @@ int PixelsOfHalfPoints(int halfPoints) {
     return std::max(1, static_cast<int>(std::lround(halfPoints * 96.0 / 144.0)));
 }
 
-QTextCharFormat CharFormatOf(const TRichFormat& format, const TFont& font) {
+QTextCharFormat CharFormatOf(const TRichFormat& format, const TFont& font, TColorScheme scheme) {
     QFont qfont = ToQFont(font);
     if (format.Font) {
         qfont.setFamilies({ToQString(format.Font->Name)});
@@ -47,7 +47,7 @@ QTextCharFormat CharFormatOf(const TRichFormat& format, const TFont& font) {
     qfont.setUnderline(format.Underline);
     QTextCharFormat result;
     result.setFont(qfont);
-    result.setForeground(ToQColor(format.Color.value_or(font.Color())));
+    result.setForeground(ToQColor(format.Color.value_or(font.Color()), scheme));
     return result;
 }
 
@@ -61,17 +61,18 @@ QString RunText(const std::string& text) {
 
 } // namespace
 
-void FillTextDocument(QTextDocument& target, const TRichDocument& document, const TFont& font) {
+void FillTextDocument(QTextDocument& target, const TRichDocument& document, const TFont& font,
+                      TColorScheme scheme) {
     target.clear();
     target.setDefaultFont(ToQFont(font));
     QTextCursor cursor(&target);
     for (const TRichParagraph& paragraph : document.Paragraphs) {
         if (&paragraph == &document.Paragraphs.front())
-            cursor.setBlockCharFormat(CharFormatOf(paragraph.Mark, font));
+            cursor.setBlockCharFormat(CharFormatOf(paragraph.Mark, font, scheme));
         else
-            cursor.insertBlock(QTextBlockFormat(), CharFormatOf(paragraph.Mark, font));
+            cursor.insertBlock(QTextBlockFormat(), CharFormatOf(paragraph.Mark, font, scheme));
         for (const TRichRun& run : paragraph.Runs)
-            cursor.insertText(RunText(run.Text), CharFormatOf(run.Format, font));
+            cursor.insertText(RunText(run.Text), CharFormatOf(run.Format, font, scheme));
     }
 }
 

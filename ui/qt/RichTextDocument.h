@@ -10,7 +10,9 @@ class QTextDocument;
 
 namespace ui::qt {
 
-// Replaces the content of target with document.
-void FillTextDocument(QTextDocument& target, const TRichDocument& document, const TFont& font);
+// Replaces the content of target with document; the font's colour, where the document names
+// none, is resolved from the scheme of the box it is shown in.
+void FillTextDocument(QTextDocument& target, const TRichDocument& document, const TFont& font,
+                      TColorScheme scheme = TColorScheme::Palette);
 
 } // namespace ui::qt

@@ -17,6 +17,10 @@ namespace ui {
 // program's name (from argv0), and in an error box with the given caption.
 void ReportStartFailure(const char* argv0, const std::string& caption, const std::exception& e);
 
+// Gives the program's windows its icon (info.Icon). Without it they keep the window system's
+// own, and the reason goes to standard error, after the program's name (from argv0).
+void ShowProgramIcon(const char* argv0, const TProgramInfo& info);
+
 // Answers the command line on standard output or error, as AnswerCommandLine does.
 std::optional<int> AnswerCommandLine(int argc, char** argv, const TProgramInfo& info);
 
@@ -31,6 +35,7 @@ template <class TMain> int RunProgram(int& argc, char** argv, const TProgramInfo
         return *answered;
     Application->SetProgramInfo(info);
     Start(argc, argv);
+    ShowProgramIcon(argc > 0 ? argv[0] : nullptr, info);
     try {
         Application->CreateForm(mainForm);
     } catch (const std::exception& e) {

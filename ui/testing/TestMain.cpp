@@ -1,10 +1,14 @@
 // The main of every test executable that uses the layer: the application object starts on
-// Qt's off-screen platform unless a display platform is asked for.
+// Qt's off-screen platform unless a display platform is asked for. The platform offers the
+// primary screen at ratio 1 and, to its right, screens at device pixel ratios 2 and 1.5, where
+// ShowAtRatio puts the forms that a test paints at those ratios.
 
 #include "ui/start/Start.h"
+#include "ui/testing/OffscreenScreen.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <string>
 
 // fontconfig keeps what it allocates while Qt first lays out text until the process ends, and
 // does not free it then; LeakSanitizer (the sanitizer build) would report that in every test.
@@ -13,7 +17,9 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (!platform || std::string(platform) == "offscreen")
+        ui::testing::UseOffscreenScreens({{800, 800, 1}, {800, 800, 2}, {800, 800, 1.5}});
     testing::InitGoogleTest(&argc, argv);
     ui::Start(argc, argv);
     return RUN_ALL_TESTS();
