@@ -1,14 +1,13 @@
 #include "bench/bare/BareBoardWindow.h"
 
 #include "bench/bare/BareFont.h"
+#include "bench/bare/BareMenuWindow.h"
 
 #include <QApplication>
 #include <QImage>
-#include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTest>
-#include <QVBoxLayout>
 #include <QWidget>
 #include <stdexcept>
 
@@ -56,19 +55,9 @@ TBareBoardWindow::TBareBoardWindow(std::span<const unsigned char> jpeg)
     if (!image.loadFromData(jpeg.data(), static_cast<int>(jpeg.size()), "JPEG"))
         throw std::runtime_error("The photograph is not a JPEG image");
     QWidget& window = FWidgets->Window;
-    window.setWindowTitle(QStringLiteral("Setup"));
     window.setFont(BareFont("MS Sans Serif", 11, false));
-    auto* layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* bar = new QMenuBar(&window);
-    bar->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("&Exit"));
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-    help->addAction(QStringLiteral("H&ow to use this program"));
-    help->addAction(QStringLiteral("&Technical Support"));
-    layout->setMenuBar(bar);
-    layout->addWidget(FWidgets->Client);
+    SetUpBareMainWindow(window, FWidgets->Client);
     FWidgets->Board = new Photo(image.convertToFormat(QImage::Format_RGB32), FWidgets->Client);
-    window.resize(873, 737);
     window.showMaximized();
     (void)QTest::qWaitForWindowExposed(&window);
     QApplication::processEvents();
