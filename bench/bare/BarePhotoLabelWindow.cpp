@@ -34,6 +34,9 @@ TBarePhotoLabelWindow::TBarePhotoLabelWindow() : FWidgets(std::make_unique<Widge
 TBarePhotoLabelWindow::~TBarePhotoLabelWindow() = default;
 
 void TBarePhotoLabelWindow::Open(const std::string& path) {
+    // Qt refuses pictures beyond 128 MB unless told otherwise; the layer takes them up to
+    // 8192 x 8192 pixels, 256 MB.
+    QImageReader::setAllocationLimit(256);
     QImageReader reader(QString::fromStdString(path));
     QImage image = reader.read();
     if (image.isNull())

@@ -72,7 +72,8 @@ void Option(std::ostream& out, const TOptionCell& cell) {
     out << "            JumperState = jsLeft\n        }\n";
     out << "        Selector" << n << ": TComboBox {\n";
     Bounds(out, Selector, 0, 0, "            ");
-    out << "            Items = (\"" << SelectorItems[0] << "\", \"" << SelectorItems[1] << "\")\n"
+    out << "            Style = csDropDownList\n"
+        << "            Items = (\"" << SelectorItems[0] << "\", \"" << SelectorItems[1] << "\")\n"
         << "            ItemIndex = 0\n"
         << "            OnChange = SelectorChange\n        }\n";
     out << "    }\n";
