@@ -47,13 +47,17 @@ uint32_t MessageOf(const QMouseEvent* event) {
     }
 }
 
+// Up to this many rectangles the dirty region is copied a rectangle at a time; see ShowPainted.
+constexpr int MaxCopiedRectangles = 16;
+
 // Copies what was painted off screen, at origin, onto the widget, one rectangle of the dirty
 // region at a time: clipped to a region of several rectangles, Qt blends span by span and hands
 // the spans of a large area to worker threads, which costs more than the plain copy it makes of
-// a rectangle.
+// a rectangle. But each rectangle's clip is cut out of the whole region, so a region of many
+// rectangles (a window around hundreds of child windows) goes in at once, clipped by Qt.
 void ShowPainted(QWidget* widget, const QRegion& region, const QImage& image, QPoint origin) {
     QPainter painter(widget);
-    if (region.rectCount() == 1) {
+    if (region.rectCount() == 1 || region.rectCount() > MaxCopiedRectangles) {
         painter.drawImage(origin, image);
         return;
     }
