@@ -67,6 +67,8 @@ public:
 private:
     enum class Shape { Rect, RoundRect, Ellipse };
     void FillShape(Shape shape, const TRect& box, int cw, int ch);
+    // Sets the pixels of row y from left up to right, within the clip.
+    void FillRow(int y, int left, int right, uint32_t rgb);
     void CopyPixels(TPoint at, const QImage& image);
     void PutPixel(int x, int y, uint32_t rgb);
 
