@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace setupctrls {
 
@@ -118,18 +119,27 @@ void TJumperBase::DrawFrame(int W, int H) {
     canvas.Brush()->Assign(savedBrush);
 }
 
+// Facing up, the drawing goes over row by row as it is.
 void TJumperBase::TurnIntoOutput() {
     const ui::TBitmap& work = *FWorkBitmap;
     const int W = work.Width(), H = work.Height();
+    ui::TBitmap& output = *FOutputBitmap;
     if (IsVertical(FOrientation))
-        FOutputBitmap->SetSize(H, W);
+        output.SetSize(H, W);
     else
-        FOutputBitmap->SetSize(W, H);
+        output.SetSize(W, H);
+    std::vector<uint8_t*> rows;
+    for (int y = 0; y < output.Height(); ++y)
+        rows.push_back(output.ScanLine(y));
     for (int y = 0; y < H; ++y) {
         const uint8_t* from = work.ScanLine(y);
+        if (FOrientation == TOrientationType::otUp) {
+            std::memcpy(rows[static_cast<size_t>(y)], from, 4 * static_cast<size_t>(W));
+            continue;
+        }
         for (int x = 0; x < W; ++x) {
             const ui::TPoint to = Turned(FOrientation, x, y, W, H);
-            std::memcpy(FOutputBitmap->ScanLine(to.Y) + 4 * to.X, from + 4 * x, 4);
+            std::memcpy(rows[static_cast<size_t>(to.Y)] + 4 * to.X, from + 4 * x, 4);
         }
     }
 }
