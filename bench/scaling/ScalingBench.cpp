@@ -35,10 +35,6 @@ struct TPoint {
     double AllocatedMegabytes = 0; // per step
 };
 
-struct TSidePoints {
-    std::vector<TPoint> Points; // one per size
-};
-
 // The folder of the generated inputs, removed with everything in it unless kept.
 class TInputFolder {
 public:
