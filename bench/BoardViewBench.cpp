@@ -6,10 +6,10 @@
 //   made, filled and shown the same way.
 // Every step gets a new form, made before the step and outside its measurement.
 
-#include "SetupCtrls/BoardView/BoardHighlight.h"
-#include "SetupCtrls/BoardView/BoardImage.h"
 #include "SetupCtrls/BoardView/PopupForm.h"
 #include "SetupCtrls/Options/RadioPanel.h"
+#include "bench/BoardForm.h"
+#include "bench/PumpUntil.h"
 #include "bench/StepBench.h"
 #include "bench/bare/BareBoardWindow.h"
 #include "bench/bare/BarePopupWindow.h"
@@ -17,7 +17,6 @@
 #include "ui/controls/ComboBox.h"
 #include "ui/controls/Label.h"
 #include "ui/core/Form.h"
-#include "ui/core/MenuItem.h"
 #include "ui/graphics/JPEGImage.h"
 #include "ui/testing/UiTest.h"
 
@@ -29,6 +28,8 @@ namespace {
 
 using namespace setupctrls;
 using namespace ui;
+using bench::PumpUntil;
+using bench::TBoardForm;
 namespace uit = ui::testing;
 
 const std::string WithHighlights = "board with three highlights";
@@ -36,54 +37,12 @@ const std::string BoardAlone = "the same board alone";
 const std::string Popup = "first popup of a highlight";
 const std::string BarePopup = "bare Qt tool window";
 
-// Handles events until done() holds; false when it does not within the bound.
-template <class F> bool PumpUntil(F done) {
-    for (int i = 0; i < 100000 && !done(); ++i)
-        uit::ProcessEvents();
-    return done();
+// The board with the card's photograph.
+std::unique_ptr<TBoardForm> MakeBoard() {
+    auto board = std::make_unique<TBoardForm>();
+    board->Board->Picture()->LoadFromResource("board.jpg");
+    return board;
 }
-
-// A maximised main form with a menu bar and the card's photograph on a board, as Settings
-// has.
-class TBoardForm {
-public:
-    TBoardForm() {
-        Form->SetWindowState(TWindowState::wsMaximized);
-        auto* menu = new TMainMenu(Form.get());
-        for (const char* caption : {"&File", "&Help"}) {
-            auto* item = new TMenuItem(Form.get());
-            item->SetCaption(caption);
-            menu->Items()->Add(item);
-        }
-        Form->SetMenu(menu);
-        Board->SetParent(Form.get());
-        Board->SetAutoSize(true);
-        Board->SetMenu(menu);
-        Board->Picture()->LoadFromResource("board.jpg");
-    }
-
-    TBoardHighlight* Add(const char* title, TRect bounds) {
-        auto* highlight = new TBoardHighlight(Form.get());
-        highlight->SetParent(Board);
-        highlight->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
-        highlight->SetTitle(title);
-        Highlights.push_back(highlight);
-        return highlight;
-    }
-
-    bool Painted() const {
-        if (!Board->PositionKnown() || !uit::Exposed(Form.get()))
-            return false;
-        for (const TBoardHighlight* h : Highlights)
-            if (!h->Prepared())
-                return false;
-        return true;
-    }
-
-    std::unique_ptr<TForm> Form = std::make_unique<TForm>(nullptr);
-    TBoardImage* Board = new TBoardImage(Form.get());
-    std::vector<TBoardHighlight*> Highlights;
-};
 
 // The board's first paint, with or without its highlights.
 class TFirstPaint : public bench::TStepProgram {
@@ -91,7 +50,7 @@ public:
     explicit TFirstPaint(bool highlights) : FHighlights(highlights) {}
     void BeforeStep() override {
         FBoard.reset(); // the last one goes first, so that its windows are gone
-        FBoard = std::make_unique<TBoardForm>();
+        FBoard = MakeBoard();
         if (FHighlights) {
             FBoard->Add("DAC &Range Selection", Bounds(120, 80, 65, 65));
             FBoard->Add("&Single Ended/Differential", Bounds(300, 200, 65, 65));
@@ -122,7 +81,7 @@ class TFirstPopup : public bench::TStepProgram {
 public:
     void BeforeStep() override {
         FBoard.reset();
-        FBoard = std::make_unique<TBoardForm>();
+        FBoard = MakeBoard();
         FHighlight = FBoard->Add("DAC &Range Selection", Bounds(120, 80, 65, 65));
         FHighlight->SetRadioPanel(MakePanel(*FBoard->Form));
         FBoard->Form->Show();

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace bench {
@@ -20,16 +22,20 @@ namespace bench {
 
 namespace {
 
-constexpr int WarmUpSteps = 20;
-
 struct TSideArguments {
     std::string Side;
     int ScreenWidth = 0, ScreenHeight = 0;
     double Ratio = 1;
     int Steps = 0, Repetitions = 0;
+    int WarmUpSteps = 20;
+    int64_t Size = 0;
+    std::string Input;
+    int64_t RehearsalSize = 0;
+    std::string RehearsalInput;
 };
 
-// --side=NAME --screen=WxH --ratio=PIXELRATIO --steps=N --repetitions=R
+// --side=NAME --screen=WxH --ratio=PIXELRATIO --steps=N --repetitions=R [--warm-up=N]
+// [--size=N --input=FILE [--rehearsal-size=N --rehearsal-input=FILE]]
 TSideArguments ReadArguments(int argc, char** argv) {
     TSideArguments a;
     for (int i = 1; i < argc; ++i) {
@@ -48,6 +54,16 @@ TSideArguments ReadArguments(int argc, char** argv) {
             a.Steps = std::atoi(steps.c_str());
         else if (const std::string repetitions = value("repetitions"); !repetitions.empty())
             a.Repetitions = std::atoi(repetitions.c_str());
+        else if (const std::string warmUp = value("warm-up"); !warmUp.empty())
+            a.WarmUpSteps = std::atoi(warmUp.c_str());
+        else if (const std::string size = value("size"); !size.empty())
+            a.Size = std::atoll(size.c_str());
+        else if (const std::string input = value("input"); !input.empty())
+            a.Input = input;
+        else if (const std::string rehearsal = value("rehearsal-size"); !rehearsal.empty())
+            a.RehearsalSize = std::atoll(rehearsal.c_str());
+        else if (const std::string rehearsal = value("rehearsal-input"); !rehearsal.empty())
+            a.RehearsalInput = rehearsal;
     }
     return a;
 }
@@ -72,21 +88,63 @@ TRepetition RunRepetition(TStepProgram& program, int steps) {
     return figures;
 }
 
+// The process's largest resident size so far, in kilobytes: its own, which the resource usage
+// that its parent collects is not (a child started with vfork counts its parent's memory too).
+long PeakKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    return 0;
+}
+
 } // namespace
+
+TSideReport ReadSideReport(const std::string& output) {
+    TSideReport report;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::string word;
+        double first = 0, second = 0;
+        fields >> word >> first >> second;
+        if (word == "repetition") {
+            report.Nanoseconds.push_back(first);
+            report.Bytes.push_back(second);
+        } else if (word == "peak") {
+            report.PeakKilobytes = first;
+        }
+    }
+    return report;
+}
 
 bool IsSideRun(int argc, char** argv) {
     return !ReadArguments(argc, argv).Side.empty();
 }
 
 int RunSide(int argc, char** argv, const TProgramFactory& makeProgram) {
+    return RunSide(argc, argv, [&makeProgram](const std::string& side, int64_t, const std::string&) {
+        return makeProgram(side);
+    });
+}
+
+int RunSide(int argc, char** argv, const TSizedProgramFactory& makeProgram) {
     const TSideArguments a = ReadArguments(argc, argv);
     if (a.ScreenWidth > 0 && a.ScreenHeight > 0)
         ui::testing::UseScaledOffscreenScreen(a.ScreenWidth, a.ScreenHeight, a.Ratio);
     else
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ui::Start(argc, argv);
-    const std::unique_ptr<TStepProgram> program = makeProgram(a.Side);
-    for (int i = 0; i < WarmUpSteps; ++i) {
+    // What a program does once in a process's life (fonts, styles, caches) is done first by a
+    // small program of the same kind, which is gone before the measured one is made.
+    if (a.RehearsalSize > 0) {
+        const std::unique_ptr<TStepProgram> rehearsal =
+            makeProgram(a.Side, a.RehearsalSize, a.RehearsalInput);
+        rehearsal->BeforeStep();
+        rehearsal->Step();
+    }
+    const std::unique_ptr<TStepProgram> program = makeProgram(a.Side, a.Size, a.Input);
+    for (int i = 0; i < a.WarmUpSteps; ++i) {
         program->BeforeStep();
         program->Step();
     }
@@ -101,6 +159,7 @@ int RunSide(int argc, char** argv, const TProgramFactory& makeProgram) {
                     static_cast<double>(figures.Bytes) / a.Steps);
         program->Reset();
     }
+    std::printf("peak %ld\n", PeakKilobytes());
     return 0;
 }
 

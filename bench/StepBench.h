@@ -5,6 +5,7 @@
 // wall time and the bytes allocated per step, and under callgrind, for the instructions per
 // step, which are steadier than times on a shared machine.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,6 +30,9 @@ public:
 
 // Makes the side of the given name.
 using TProgramFactory = std::function<std::unique_ptr<TStepProgram>(const std::string& side)>;
+// Makes the side of the given name for work of that size, whose input is in the file.
+using TSizedProgramFactory = std::function<std::unique_ptr<TStepProgram>(
+    const std::string& side, int64_t size, const std::string& input)>;
 
 struct TComparison {
     std::string Title;
@@ -57,11 +61,20 @@ struct TRunSettings {
     int CountedSteps = 50; // under callgrind
 };
 
+// What a side's process reports: per repetition, the wall time and the bytes allocated per
+// step, and its peak resident size.
+struct TSideReport {
+    std::vector<double> Nanoseconds, Bytes;
+    double PeakKilobytes = 0;
+};
+TSideReport ReadSideReport(const std::string& output);
+
 // Whether this process was started to run one side.
 bool IsSideRun(int argc, char** argv);
 // The main of a side's process: sets up the side on the off-screen platform, runs its steps
 // and reports the figures to the process that started it.
 int RunSide(int argc, char** argv, const TProgramFactory& makeProgram);
+int RunSide(int argc, char** argv, const TSizedProgramFactory& makeProgram);
 // Runs each comparison, both sides, and prints its figures and ratios as it goes.
 std::vector<TResult> RunComparisons(const std::vector<TComparison>& comparisons,
                                     const TRunSettings& settings);

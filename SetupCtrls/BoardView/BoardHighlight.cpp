@@ -23,6 +23,7 @@ TBoardHighlight::TBoardHighlight(TComponent* AOwner)
 // The popup forgets its highlight before it goes, so that what its window reports as it
 // closes (its deactivation) reaches no highlight that is half taken down.
 TBoardHighlight::~TBoardHighlight() {
+    Uncount();
     if (FPopup) {
         FPopup->Highlight = nullptr;
         delete FPopup;
@@ -30,8 +31,11 @@ TBoardHighlight::~TBoardHighlight() {
 }
 
 void TBoardHighlight::SetHighlightType(THighlightType value) {
-    if (!StoreChanged(FHighlightType, value))
+    if (value == FHighlightType)
         return;
+    Uncount();
+    FHighlightType = value;
+    Count();
     if (const THighlightLook* look = LookOf(value)) {
         FRingColor = look->Ring;
         FNormalStrength = look->Normal;
@@ -43,8 +47,11 @@ void TBoardHighlight::SetHighlightType(THighlightType value) {
 }
 
 void TBoardHighlight::SetTitle(const std::string& value) {
-    if (!StoreChanged(FTitle, value))
+    if (value == FTitle)
         return;
+    Uncount();
+    FTitle = value;
+    Count();
     FCaptionText = StripAmpersands(FTitle);
     FIdentText = MakeIdentifier(FTitle);
 }
@@ -77,10 +84,36 @@ bool TBoardHighlight::IsTwin(const TControl* other) const {
            highlight->FHighlightType == FHighlightType;
 }
 
+void TBoardHighlight::ParentChanged() {
+    TGraphicControl::ParentChanged();
+    Uncount();
+    Count();
+}
+
+void TBoardHighlight::Count() {
+    TBoardImage* board = ExactClass<TBoardImage>(Parent());
+    if (!board || !ExactClass<TBoardHighlight>(this))
+        return;
+    board->CountHighlight(FHighlightType, FTitle, +1);
+    FCountedOn = board;
+}
+
+void TBoardHighlight::Uncount() {
+    if (FCountedOn)
+        FCountedOn->CountHighlight(FHighlightType, FTitle, -1);
+    FCountedOn = nullptr;
+}
+
 template <class F> void TBoardHighlight::ForEachTwin(F action, bool excludeSelf) {
     TBoardImage* board = ExactClass<TBoardImage>(Parent());
     if (!board)
         return;
+    // A highlight alone with its type and title is its only twin.
+    if (FCountedOn == board && board->HighlightsLike(FHighlightType, FTitle) == 1) {
+        if (!excludeSelf)
+            action(this);
+        return;
+    }
     TRef<TBoardImage> alive(board);
     int count = board->ControlCount();
     for (int i = 0; i < count && alive && i < board->ControlCount();) {
@@ -248,9 +281,10 @@ void TBoardHighlight::ShowPopup() {
     }
     // A twin that made the popup shows it when the entry is passed on to it.
     const int tag = static_cast<int>(FHighlightType);
+    // Every window is looked at, so the cheap tests go first.
     for (int i = 0; i < Screen->FormCount(); ++i) {
-        const auto* other = dynamic_cast<const TPopupForm*>(Screen->Forms(i));
-        if (other && other->Caption() == FCaptionText && other->Tag() == tag)
+        const TCustomForm* other = Screen->Forms(i);
+        if (other->Tag() == tag && other->Caption() == FCaptionText && dynamic_cast<const TPopupForm*>(other))
             return;
     }
     BuildPopup();

@@ -19,6 +19,7 @@
 
 namespace setupctrls {
 
+class TBoardImage;
 class TPopupForm;
 class TRadioPanel;
 
@@ -127,6 +128,7 @@ protected:
     void Paint() override;
     void CMMouseEnter(ui::TMessage& message) override;
     void CMMouseLeave(ui::TMessage& message) override;
+    void ParentChanged() override;
 
 private:
     void Prepare();
@@ -137,6 +139,10 @@ private:
     // list: the walk then stays at its index with one child less to go, so every child is
     // visited once.
     template <class F> void ForEachTwin(F action, bool excludeSelf = false);
+    // Keeps the board's count of highlights of each type and title: Uncount before the type,
+    // the title or the board changes, Count after.
+    void Count();
+    void Uncount();
     // Previous (-1) and Next (+1): closes the popup and opens the neighbour in the group.
     void StepInGroup(int step);
     void ClosePopup();
@@ -159,6 +165,7 @@ private:
     bool FImagesStale = false;
     ui::TRef<TPopupForm> FPopup;
     ui::TRef<ui::TMainMenu> FMainMenu;
+    ui::TRef<TBoardImage> FCountedOn; // the board whose count holds this highlight
 };
 
 } // namespace setupctrls

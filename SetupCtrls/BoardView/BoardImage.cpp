@@ -15,7 +15,9 @@ TBoardImage::TBoardImage(TComponent* AOwner) : TCustomPanel(AOwner), FPicture(st
     };
 }
 
+// The highlights go first, while the count they keep here is still there.
 TBoardImage::~TBoardImage() {
+    DestroyControls();
     FPicture->OnChange = nullptr;
 }
 
@@ -49,6 +51,18 @@ void TBoardImage::SetTransparent(bool value) {
     if (!StoreChanged(FTransparent, value))
         return;
     PictureChanged();
+}
+
+int TBoardImage::HighlightsLike(THighlightType type, const std::string& title) const {
+    const auto it = FHighlightsLike.find({type, title});
+    return it == FHighlightsLike.end() ? 0 : it->second;
+}
+
+void TBoardImage::CountHighlight(THighlightType type, const std::string& title, int change) {
+    const auto it = FHighlightsLike.try_emplace({type, title}, 0).first;
+    it->second += change;
+    if (it->second <= 0)
+        FHighlightsLike.erase(it);
 }
 
 TRect TBoardImage::PictureRect() const {

@@ -4,12 +4,16 @@
 // where it stood before it first did, names the menu the highlights enter themselves in,
 // and opens the popup of its First highlight on WM_STARTTOUR.
 
+#include "SetupCtrls/BoardView/HighlightType.h"
 #include "ui/core/CustomPanel.h"
 #include "ui/core/MenuItem.h"
 #include "ui/graphics/Graphic.h"
 #include "ui/graphics/Picture.h"
 
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace setupctrls {
 
@@ -50,6 +54,12 @@ public:
     ui::TRect PictureRect() const;
     bool CanAutoSize(int& newWidth, int& newHeight) override;
 
+    // How many highlights on the board (exactly TBoardHighlight) bear that type and title: a
+    // highlight alone with its own finds that it has no twins without walking every other
+    // circle of the board. The highlights keep the count as they come, go and change.
+    int HighlightsLike(THighlightType type, const std::string& title) const;
+    void CountHighlight(THighlightType type, const std::string& title, int change);
+
     double AspectRatio() const { return FAspectRatio; }
     int DesignLeft() const { return FDesignLeft; }
     int DesignTop() const { return FDesignTop; }
@@ -79,6 +89,7 @@ private:
     int FDesignTop = 0;
     bool FPositionKnown = false;
     bool FDrawing = false;
+    std::map<std::pair<THighlightType, std::string>, int> FHighlightsLike;
 };
 
 } // namespace setupctrls

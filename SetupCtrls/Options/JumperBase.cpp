@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace setupctrls {
 
@@ -117,20 +118,29 @@ void TJumperBase::DrawFrame(int W, int H) {
     canvas.Brush()->Assign(savedBrush);
 }
 
-// Turns the device pixels, so that a turned drawing is as sharp as a horizontal one.
+// Turns the device pixels, so that a turned drawing is as sharp as a horizontal one; facing up,
+// the drawing goes over row by row as it is.
 void TJumperBase::TurnIntoOutput() {
     const ui::TBitmap& work = *FWorkBitmap;
-    FOutputBitmap->SetPixelRatio(work.PixelRatio());
+    ui::TBitmap& output = *FOutputBitmap;
+    output.SetPixelRatio(work.PixelRatio());
     if (IsVertical(FOrientation))
-        FOutputBitmap->SetSize(work.Height(), work.Width());
+        output.SetSize(work.Height(), work.Width());
     else
-        FOutputBitmap->SetSize(work.Width(), work.Height());
+        output.SetSize(work.Width(), work.Height());
     const int W = work.PixelWidth(), H = work.PixelHeight();
+    std::vector<uint8_t*> rows;
+    for (int y = 0; y < output.PixelHeight(); ++y)
+        rows.push_back(output.ScanLine(y));
     for (int y = 0; y < H; ++y) {
         const uint8_t* from = work.ScanLine(y);
+        if (FOrientation == TOrientationType::otUp) {
+            std::memcpy(rows[static_cast<size_t>(y)], from, 4 * static_cast<size_t>(W));
+            continue;
+        }
         for (int x = 0; x < W; ++x) {
             const ui::TPoint to = Turned(FOrientation, x, y, W, H);
-            std::memcpy(FOutputBitmap->ScanLine(to.Y) + 4 * to.X, from + 4 * x, 4);
+            std::memcpy(rows[static_cast<size_t>(to.Y)] + 4 * to.X, from + 4 * x, 4);
         }
     }
 }

@@ -1,15 +1,14 @@
 #include "bench/bare/BareBoardWindow.h"
 
 #include "bench/bare/BareFont.h"
+#include "bench/bare/BareMenuWindow.h"
 
 #include <QApplication>
 #include <QImage>
-#include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
-#include <QVBoxLayout>
 #include <QWidget>
 #include <stdexcept>
 
@@ -64,19 +63,9 @@ TBareBoardWindow::TBareBoardWindow(std::span<const unsigned char> jpeg,
     image.setDevicePixelRatio(sharp ? 2 : 1);
     const QSize size = image.deviceIndependentSize().toSize();
     QWidget& window = FWidgets->Window;
-    window.setWindowTitle(QStringLiteral("Setup"));
     window.setFont(BareFont("MS Sans Serif", 11, false));
-    auto* layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* bar = new QMenuBar(&window);
-    bar->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("&Exit"));
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-    help->addAction(QStringLiteral("H&ow to use this program"));
-    help->addAction(QStringLiteral("&Technical Support"));
-    layout->setMenuBar(bar);
-    layout->addWidget(FWidgets->Client);
+    SetUpBareMainWindow(window, FWidgets->Client);
     FWidgets->Board = new Photo(image.convertToFormat(QImage::Format_RGB32), FWidgets->Client);
-    window.resize(873, 737);
     window.showMaximized();
     (void)QTest::qWaitForWindowExposed(&window);
     QApplication::processEvents();

@@ -1,10 +1,10 @@
 #include "bench/bare/BareMainWindow.h"
 
+#include "bench/bare/BareMenuWindow.h"
+
 #include <QGuiApplication>
-#include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
-#include <QVBoxLayout>
 #include <QWidget>
 #include <stdexcept>
 #include <string>
@@ -13,17 +13,7 @@
 namespace ui::testing {
 
 void ShowBareMainWindow(QWidget& window, QWidget* client) {
-    auto* layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* bar = new QMenuBar(&window);
-    bar->addMenu("&File")->addAction("&Exit");
-    QMenu* help = bar->addMenu("&Help");
-    help->addAction("H&ow to use this program");
-    help->addAction("&Technical Support");
-    layout->setMenuBar(bar);
-    layout->addWidget(client);
-    window.setWindowTitle("Setup");
-    window.resize(873, 737);
+    SetUpBareMainWindow(window, client);
     window.showMaximized();
 }
 

@@ -240,6 +240,47 @@ TEST(BoardHighlight, TwinsLightTogetherAndLeavingUnlightsThemWithoutAPopup) {
     EXPECT_FALSE(a->Hovered() || b->Hovered());
 }
 
+// Who lights with a highlight follows every change of title, type and board, and of the
+// highlights there are: the board counts them, so that a highlight with no twin needs no walk.
+TEST(BoardHighlight, TwinsFollowChangesOfTitleTypeAndBoard) {
+    TBoardStage stage;
+    auto* a = stage.Add("A", "&Mode", Bounds(0, 0, 20, 20));
+    auto* b = stage.Add("B", "&Range", Bounds(30, 0, 20, 20));
+    auto* c = stage.Add("C", "&Range", Bounds(60, 0, 20, 20));
+    auto* otherBoard = new TBoardImage(stage.Form.get());
+    otherBoard->SetParent(stage.Form.get());
+    otherBoard->SetBounds(0, 220, 100, 50);
+    stage.Show();
+    std::vector<TBoardHighlight*> all{a, b, c};
+    auto litWith = [&](TBoardHighlight* entered) {
+        entered->Perform(CM_MOUSEENTER, 0, 0);
+        std::vector<TBoardHighlight*> lit;
+        for (TBoardHighlight* h : all)
+            if (h->Hovered())
+                lit.push_back(h);
+        entered->Perform(CM_MOUSELEAVE, 0, 0);
+        return lit;
+    };
+    using Lit = std::vector<TBoardHighlight*>;
+    EXPECT_EQ(litWith(a), Lit{a});
+    EXPECT_EQ(litWith(b), (Lit{b, c}));
+    b->SetTitle("&Mode");
+    EXPECT_EQ(litWith(a), (Lit{a, b})) << "a new title makes a twin";
+    EXPECT_EQ(litWith(c), Lit{c}) << "and leaves the old twin alone";
+    b->SetHighlightType(THighlightType::htOptions);
+    EXPECT_EQ(litWith(a), Lit{a}) << "another type is no twin";
+    b->SetHighlightType(THighlightType::htSettings);
+    c->SetTitle("&Mode");
+    EXPECT_EQ(litWith(a), (Lit{a, b, c}));
+    c->SetParent(otherBoard);
+    EXPECT_EQ(litWith(a), (Lit{a, b})) << "a highlight on another board is no twin";
+    EXPECT_EQ(litWith(c), Lit{c});
+    c->SetParent(stage.Board);
+    delete b;
+    std::erase(all, b);
+    EXPECT_EQ(litWith(a), (Lit{a, c})) << "a destroyed twin is forgotten";
+}
+
 // Bringing a twin to the front moves it to the end of the child list; the walk must still
 // visit every twin exactly once.
 TEST(BoardHighlight, ActivationBringsItAndEveryTwinToTheFrontOnce) {

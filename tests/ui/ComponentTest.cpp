@@ -122,6 +122,27 @@ TEST(ComponentTest, FindComponentComparesWithoutRegardToCase) {
     EXPECT_EQ(owner.FindComponent(""), nullptr);
 }
 
+// An owner finds its components by name without walking them, so every way a name comes or
+// goes must reach it: a rename, a move to another owner, a destruction.
+TEST(ComponentTest, AComponentIsFoundByTheNameItHasNowAndWhereItIsNow) {
+    TComponent owner(nullptr), otherOwner(nullptr);
+    auto* probe = new TComponent(&owner);
+    probe->SetName("Before");
+    probe->SetName("After");
+    EXPECT_EQ(owner.FindComponent("before"), nullptr);
+    EXPECT_EQ(owner.FindComponent("after"), probe);
+    EXPECT_NO_THROW((new TComponent(&owner))->SetName("Before")) << "the old name is free again";
+    otherOwner.InsertComponent(probe);
+    EXPECT_EQ(owner.FindComponent("After"), nullptr);
+    EXPECT_EQ(otherOwner.FindComponent("After"), probe);
+    probe->SetName("");
+    EXPECT_EQ(otherOwner.FindComponent("After"), nullptr) << "an unnamed component is not found";
+    probe->SetName("After");
+    delete probe;
+    EXPECT_EQ(otherOwner.FindComponent("After"), nullptr);
+    EXPECT_NO_THROW((new TComponent(&otherOwner))->SetName("After"));
+}
+
 class TOtherKind : public TComponent {
 public:
     using TComponent::TComponent;

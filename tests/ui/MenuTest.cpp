@@ -20,6 +20,39 @@ namespace {
 using namespace ui;
 using Captions = std::vector<std::string>;
 
+// An entry finds a sub-entry by caption, and tells its index, without walking them all; every
+// change of the list or of a caption must reach it.
+TEST(MenuItemTest, FindTakesTheFirstEntryOfACaptionAndIndexesFollowEveryChange) {
+    TComponent owner(nullptr);
+    TMenuItem group(nullptr);
+    auto insert = [&](const std::string& caption, int at) {
+        auto* item = new TMenuItem(&owner);
+        item->SetCaption(caption);
+        group.Insert(at, item);
+        return item;
+    };
+    TMenuItem* b = insert("B", 0);
+    TMenuItem* second = insert("A", 1);
+    TMenuItem* first = insert("A", 0); // A, B, A
+    EXPECT_EQ(group.Find("A"), first);
+    EXPECT_EQ(group.IndexOf(second), 2);
+    EXPECT_EQ(second->MenuIndex(), 2);
+    first->SetCaption("C");
+    EXPECT_EQ(group.Find("A"), second) << "a renamed entry leaves its old caption";
+    EXPECT_EQ(group.Find("C"), first);
+    group.Remove(b); // C, A
+    EXPECT_EQ(group.IndexOf(second), 1);
+    EXPECT_EQ(group.IndexOf(b), -1);
+    EXPECT_EQ(group.Find("B"), nullptr);
+    second->SetCaption("C");
+    group.Insert(0, second); // C (second), C (first)
+    EXPECT_EQ(group.Find("C"), second) << "the first by place, not by age";
+    EXPECT_EQ(group.IndexOf(first), 1);
+    delete second;
+    EXPECT_EQ(group.Find("C"), first);
+    EXPECT_EQ(group.IndexOf(first), 0);
+}
+
 // A shown form with the menu
 //   &File: &Open, -, E&xit
 //   &Options: &Sound (ticked)

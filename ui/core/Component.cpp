@@ -12,6 +12,19 @@ bool SameText(const std::string& a, const std::string& b) {
         a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
+namespace {
+
+// Names compare without regard to case; they are identifiers, so ASCII.
+std::string NameKey(const std::string& name) {
+    std::string key = name;
+    for (char& c : key)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return key;
+}
+
+} // namespace
+
 bool IsValidIdent(const std::string& name) {
     if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0])))
         return false;
@@ -45,9 +58,18 @@ TComponent* TComponent::Components(int index) const {
 TComponent* TComponent::FindComponent(const std::string& name) const {
     if (name.empty())
         return nullptr;
-    const auto it =
-        std::ranges::find_if(FComponents, [&](TComponent* c) { return SameText(c->FName, name); });
-    return it == FComponents.end() ? nullptr : *it;
+    const auto it = FNameIndex.find(NameKey(name));
+    return it == FNameIndex.end() ? nullptr : it->second;
+}
+
+void TComponent::IndexName(TComponent* component) {
+    if (!component->FName.empty())
+        FNameIndex[NameKey(component->FName)] = component;
+}
+
+void TComponent::UnindexName(TComponent* component) {
+    if (!component->FName.empty())
+        FNameIndex.erase(NameKey(component->FName));
 }
 
 void TComponent::MissingComponent(const std::string& name) const {
@@ -65,7 +87,11 @@ void TComponent::SetName(const std::string& name) {
         if (existing && existing != this)
             throw EComponentError("A component named " + name + " already exists");
     }
+    if (FOwner)
+        FOwner->UnindexName(this);
     FName = name;
+    if (FOwner)
+        FOwner->IndexName(this);
 }
 
 void TComponent::InsertComponent(TComponent* component) {
@@ -74,14 +100,17 @@ void TComponent::InsertComponent(TComponent* component) {
     if (component->FOwner)
         component->FOwner->RemoveComponent(component);
     FComponents.push_back(component);
+    IndexName(component);
     component->FOwner = this;
 }
 
+// Owned components go last first, so the search starts at the end.
 void TComponent::RemoveComponent(TComponent* component) {
-    const auto it = std::ranges::find(FComponents, component);
-    if (it == FComponents.end())
+    const auto it = std::ranges::find(FComponents.rbegin(), FComponents.rend(), component);
+    if (it == FComponents.rend())
         return;
-    FComponents.erase(it);
+    FComponents.erase(std::next(it).base());
+    UnindexName(component);
     component->FOwner = nullptr;
 }
 

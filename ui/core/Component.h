@@ -7,6 +7,7 @@
 #include "ui/base/Types.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // Binds the field of a form to the owned component of the same name.
@@ -64,11 +65,16 @@ public:
 
 private:
     [[noreturn]] void MissingComponent(const std::string& name) const;
+    void IndexName(TComponent* component);
+    void UnindexName(TComponent* component);
 
     TComponent* FOwner = nullptr;
     std::string FName;
     int FTag = 0;
     std::vector<TComponent*> FComponents;
+    // The named ones among them by their names in lower case, so that a form of thousands of
+    // components finds one by name, and tells a name taken, without walking them all.
+    std::unordered_map<std::string, TComponent*> FNameIndex;
     TComponentState FComponentState;
 };
 

@@ -22,13 +22,31 @@ TMenuItem* TMenuItem::Items(int index) const {
 }
 
 int TMenuItem::IndexOf(const TMenuItem* item) const {
-    const auto it = std::ranges::find(FItems, item);
-    return it == FItems.end() ? -1 : static_cast<int>(it - FItems.begin());
+    return item && item->FParent == this ? item->FIndex : -1;
 }
 
+// The first of the entries with that caption is the one at the lowest index.
 TMenuItem* TMenuItem::Find(const std::string& caption) const {
-    const auto it = std::ranges::find(FItems, caption, &TMenuItem::Caption);
-    return it == FItems.end() ? nullptr : *it;
+    const auto it = FByCaption.find(caption);
+    if (it == FByCaption.end())
+        return nullptr;
+    return *std::ranges::min_element(it->second, {}, &TMenuItem::FIndex);
+}
+
+void TMenuItem::Renumber(size_t from) {
+    for (size_t i = from; i < FItems.size(); ++i)
+        FItems[i]->FIndex = static_cast<int>(i);
+}
+
+void TMenuItem::IndexCaption(TMenuItem* item) {
+    FByCaption[item->FCaption].push_back(item);
+}
+
+void TMenuItem::UnindexCaption(TMenuItem* item) {
+    const auto it = FByCaption.find(item->FCaption);
+    std::erase(it->second, item);
+    if (it->second.empty())
+        FByCaption.erase(it);
 }
 
 void TMenuItem::Insert(int index, TMenuItem* item) {
@@ -42,15 +60,20 @@ void TMenuItem::Insert(int index, TMenuItem* item) {
     }
     FItems.insert(FItems.begin() + index, item);
     item->FParent = this;
+    Renumber(static_cast<size_t>(index));
+    IndexCaption(item);
     Notify(TMenuChange::Inserted, item);
 }
 
 void TMenuItem::Remove(TMenuItem* item) {
-    const auto it = std::ranges::find(FItems, item);
-    if (it == FItems.end())
+    const int index = IndexOf(item);
+    if (index < 0)
         return;
-    FItems.erase(it);
+    UnindexCaption(item);
+    FItems.erase(FItems.begin() + index);
+    Renumber(static_cast<size_t>(index));
     item->FParent = nullptr;
+    item->FIndex = -1;
     Notify(TMenuChange::Removed, item);
     Notify(TMenuChange::Changed, this);
 }
@@ -72,8 +95,14 @@ void TMenuItem::Notify(TMenuChange change, TMenuItem* item) {
 }
 
 void TMenuItem::SetCaption(const std::string& v) {
-    if (StoreChanged(FCaption, v))
-        Notify(TMenuChange::Changed, this);
+    if (v == FCaption)
+        return;
+    if (FParent)
+        FParent->UnindexCaption(this);
+    FCaption = v;
+    if (FParent)
+        FParent->IndexCaption(this);
+    Notify(TMenuChange::Changed, this);
 }
 void TMenuItem::SetChecked(bool v) {
     if (StoreChanged(FChecked, v))

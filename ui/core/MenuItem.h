@@ -4,6 +4,8 @@
 
 #include "ui/core/Component.h"
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace ui {
@@ -57,14 +59,21 @@ private:
     friend class TMenu;
     // Tells the menu whose tree holds this entry.
     void Notify(TMenuChange change, TMenuItem* item);
+    void Renumber(size_t from);
+    void IndexCaption(TMenuItem* item);
+    void UnindexCaption(TMenuItem* item);
 
     std::string FCaption;
     bool FChecked = false;
     bool FEnabled = true;
     bool FVisible = true;
     TMenuItem* FParent = nullptr;
+    int FIndex = -1;        // in the parent's entries
     TMenu* FMenu = nullptr; // set on a menu's root entry only
     std::vector<TMenuItem*> FItems;
+    // The entries by caption, so that a group of thousands of entries finds one, and gives
+    // its index, without walking them all.
+    std::unordered_map<std::string, std::vector<TMenuItem*>> FByCaption;
 };
 
 // A tree of entries under an invisible root. Whoever shows the menu hears of every change

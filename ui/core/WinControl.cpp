@@ -18,11 +18,15 @@ namespace ui {
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner), FCanvas(std::make_unique<TCanvas>()) {}
 
 TWinControl::~TWinControl() {
+    DestroyControls();
+    DestroyHandle();
+}
+
+void TWinControl::DestroyControls() {
     while (!FControls.empty()) {
         TControl* child = FControls.back();
         delete child; // its destructor removes it from FControls and from its owner
     }
-    DestroyHandle();
 }
 
 TControl* TWinControl::Controls(int index) const {
@@ -65,8 +69,9 @@ void TWinControl::SetChildOrder(TControl* control, int order) {
 TControl* TWinControl::ControlAtPos(TPoint p, bool allowDisabled) const {
     for (auto it = FControls.rbegin(); it != FControls.rend(); ++it) {
         TControl* c = *it;
-        if (dynamic_cast<TGraphicControl*>(c) && c->Visible() && (allowDisabled || c->Enabled()) &&
-            c->BoundsRect().Contains(p))
+        // The place first: a board may hold thousands of circles, and the pointer is over one.
+        if (c->BoundsRect().Contains(p) && c->Visible() && (allowDisabled || c->Enabled()) &&
+            dynamic_cast<TGraphicControl*>(c))
             return c;
     }
     return nullptr;
@@ -284,11 +289,11 @@ bool TWinControl::PaintsChild(const TControl* child) const {
 TOverlayArea TWinControl::GraphicChildrenArea(const TRect& area) const {
     TRect united;
     for (const TControl* c : FControls)
-        if (PaintsChild(c))
-            united = UnionRect(united, IntersectRect(c->BoundsRect(), area));
+        if (const TRect part = IntersectRect(c->BoundsRect(), area); !part.IsEmpty() && PaintsChild(c))
+            united = UnionRect(united, part);
     const bool covered = !united.IsEmpty() && std::ranges::any_of(FControls, [&](const TControl* c) {
-        return PaintsChild(c) && c->ControlStyle().Contains(TControlStyleKind::csOpaque) &&
-               IntersectRect(c->BoundsRect(), united) == united;
+        return c->ControlStyle().Contains(TControlStyleKind::csOpaque) &&
+               IntersectRect(c->BoundsRect(), united) == united && PaintsChild(c);
     });
     return {united, covered};
 }
@@ -301,7 +306,7 @@ void TWinControl::PaintGraphicChildren(QImage& buffer, const TRect& area) {
     // menu, say), so walk a copy and skip children that are gone.
     std::vector<TRef<TControl>> children;
     for (TControl* c : FControls)
-        if (PaintsChild(c) && !IntersectRect(c->BoundsRect(), area).IsEmpty())
+        if (!IntersectRect(c->BoundsRect(), area).IsEmpty() && PaintsChild(c))
             children.emplace_back(c);
     for (auto& guard : children) {
         if (!guard || !PaintsChild(guard.Get()))

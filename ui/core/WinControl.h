@@ -77,6 +77,9 @@ protected:
     // Keeps the window in step after it is created or moved to another parent.
     virtual void UpdateWidget();
     void DestroyHandle();
+    // Destroys the child controls, whoever owns them, last first. The destructor does; a
+    // control whose children use what it holds does it in its own destructor, first.
+    void DestroyControls();
     // The side of the control that its windows report to.
     TWindowPeer* Peer() { return this; }
 

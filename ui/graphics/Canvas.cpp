@@ -52,6 +52,27 @@ bool InRoundRect(int px, int py, const TRect& box, int cw, int ch) {
     return InEllipse(px, py, Bounds(ex, ey, cw, ch));
 }
 
+// The pixels of a row that a shape covers, from Left up to Right; none when Left >= Right.
+struct TSpan {
+    int Left = 0, Right = 0;
+};
+
+TSpan Meet(TSpan a, TSpan b) {
+    return {std::max(a.Left, b.Left), std::min(a.Right, b.Right)};
+}
+
+// Rectangles, rounded rectangles and ellipses are convex along every row: the pixels of a row
+// inside one form a single span, found from its two ends.
+template <class Inside> TSpan RowSpan(int left, int right, Inside inside) {
+    int l = left;
+    while (l < right && !inside(l))
+        ++l;
+    int r = right;
+    while (r > l && !inside(r - 1))
+        --r;
+    return {l, r};
+}
+
 TRect Shrink(const TRect& r, int by) {
     return {r.Left + by, r.Top + by, r.Right - by, r.Bottom - by};
 }
@@ -118,12 +139,6 @@ uint32_t TCanvas::Rgb32(TColor color) const {
     return qt::ToRgb32(color, FScheme);
 }
 
-void TCanvas::PutPixel(int x, int y, uint32_t rgb) {
-    if (!FDeviceClip.Contains({x, y}))
-        return;
-    reinterpret_cast<uint32_t*>(FTarget->scanLine(y))[x] = rgb;
-}
-
 void TCanvas::FillDevice(const TRect& area, uint32_t rgb) {
     const TRect inside = IntersectRect(area, FDeviceClip);
     if (inside.IsEmpty())
@@ -154,13 +169,15 @@ void TCanvas::FillRect(const TRect& r) {
     FillDevice(DeviceRect(r), Rgb32(FBrush->Color()));
 }
 
-// Fills the shape with the brush and draws its outline, Pen.Width pixels deep, with the pen;
-// all in device pixels.
+// Fills the shape with the brush and draws its outline, Pen.Width pixels deep, with the pen, all in
+// device pixels: a pixel of the shape is the outline's when it lies outside the inner shape or
+// borders the outside, which a row tells from its own span and the spans of the rows above and
+// below it.
 void TCanvas::FillShape(Shape shape, const TRect& logicalBox, int logicalCw, int logicalCh) {
-    if (!FTarget || logicalBox.IsEmpty())
-        return;
     const bool outline = FPen->Style() != TPenStyle::psClear;
     const bool fill = FBrush->Style() != TBrushStyle::bsClear;
+    if (!FTarget || logicalBox.IsEmpty() || (!outline && !fill))
+        return;
     const uint32_t pen = Rgb32(FPen->Color());
     const uint32_t brush = Rgb32(FBrush->Color());
     const TRect box = DeviceRect(logicalBox);
@@ -177,22 +194,41 @@ void TCanvas::FillShape(Shape shape, const TRect& logicalBox, int logicalCw, int
         }
         return false;
     };
-    // Where a flat ellipse's inner shape reaches the outer edge, the pixels there that border
-    // the outside belong to the outline too, so that the outline always closes.
-    auto bordersOutside = [&](int x, int y) {
-        return !inside(x - 1, y, box) || !inside(x + 1, y, box) || !inside(x, y - 1, box) ||
-               !inside(x, y + 1, box);
+    auto spanOf = [&](const TRect& b, int y) {
+        if (y < b.Top || y >= b.Bottom)
+            return TSpan{};
+        return RowSpan(b.Left, b.Right, [&](int x) { return inside(x, y, b); });
     };
-    const TRect area = IntersectRect(box, FDeviceClip);
-    for (int y = area.Top; y < area.Bottom; ++y)
-        for (int x = area.Left; x < area.Right; ++x) {
-            if (!inside(x, y, box))
-                continue;
-            if (outline && (!inside(x, y, inner) || bordersOutside(x, y)))
-                PutPixel(x, y, pen);
-            else if (fill)
-                PutPixel(x, y, brush);
+    const int top = std::max(box.Top, FDeviceClip.Top);
+    const int bottom = std::min(box.Bottom, FDeviceClip.Bottom);
+    if (top >= bottom)
+        return;
+    TSpan above = spanOf(box, top - 1), row = spanOf(box, top);
+    for (int y = top; y < bottom; ++y) {
+        const TSpan below = spanOf(box, y + 1);
+        if (!outline) {
+            FillRow(y, row.Left, row.Right, brush);
+        } else {
+            // Where a flat ellipse's inner shape reaches the outer edge, the pixels there that
+            // border the outside belong to the outline too, so that the outline always closes.
+            const TSpan body =
+                Meet(Meet(spanOf(inner, y), {row.Left + 1, row.Right - 1}), Meet(above, below));
+            if (body.Left >= body.Right) {
+                FillRow(y, row.Left, row.Right, pen);
+            } else {
+                FillRow(y, row.Left, body.Left, pen);
+                if (fill)
+                    FillRow(y, body.Left, body.Right, brush);
+                FillRow(y, body.Right, row.Right, pen);
+            }
         }
+        above = row;
+        row = below;
+    }
+}
+
+void TCanvas::FillRow(int y, int left, int right, uint32_t rgb) {
+    FillDevice({left, y, right, y + 1}, rgb);
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {

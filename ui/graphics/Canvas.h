@@ -102,8 +102,9 @@ private:
     TRect DeviceRect(const TRect& r) const;
     void FillShape(Shape shape, const TRect& box, int cw, int ch);
     void FillDevice(const TRect& area, uint32_t rgb);
+    // Sets the device pixels of row y from left up to right, within the clip.
+    void FillRow(int y, int left, int right, uint32_t rgb);
     void CopyPixels(TPoint at, const QImage& image, const TRect& within);
-    void PutPixel(int x, int y, uint32_t rgb);
     // Sets the painter on the image to draw in canvas coordinates, inside the clip.
     void Aim(QPainter& p) const;
     uint32_t Rgb32(TColor color) const;

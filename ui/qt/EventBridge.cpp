@@ -60,11 +60,16 @@ QImage& PrepareBuffer(PaintBuffer& buffer, qreal ratio) {
     return buffer.Image();
 }
 
+// Up to this many rectangles the dirty region is copied a rectangle at a time; see ShowPainted.
+constexpr int MaxCopiedRectangles = 16;
+
 // Copies what was painted off screen, whose first pixel is the device pixel origin, onto the
 // widget, one rectangle of the dirty region at a time: clipped to a region of several
 // rectangles, Qt blends span by span and hands the spans of a large area to worker threads,
-// which costs more than the plain copy it makes of a rectangle. Above ratio 1 the painter works in
-// device pixels, with the image taken as pixels, so that the copy stays a plain one.
+// which costs more than the plain copy it makes of a rectangle. But each rectangle's clip is cut
+// out of the whole region, so a region of many rectangles (a window around hundreds of child
+// windows) goes in at once, clipped by Qt. Above ratio 1 the painter works in device pixels, with
+// the image taken as pixels, so that the copy stays a plain one.
 void ShowPainted(QWidget* widget, const QRegion& region, QImage& image, QPoint origin) {
     const qreal ratio = image.devicePixelRatio();
     QPainter painter(widget);
@@ -72,7 +77,7 @@ void ShowPainted(QWidget* widget, const QRegion& region, QImage& image, QPoint o
         image.setDevicePixelRatio(1);
         painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
     }
-    if (region.rectCount() == 1) {
+    if (region.rectCount() == 1 || region.rectCount() > MaxCopiedRectangles) {
         painter.drawImage(origin, image);
         return;
     }

@@ -5,6 +5,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <cmath>
+#include <functional>
+#include <string>
+#include <unordered_map>
 
 namespace ui::qt {
 
@@ -51,6 +54,33 @@ QTextCharFormat CharFormatOf(const TRichFormat& format, const TFont& font, TColo
     return result;
 }
 
+struct FormatHash {
+    size_t operator()(const TRichFormat& f) const {
+        size_t h = f.Font ? std::hash<std::string>()(f.Font->Name) ^ static_cast<size_t>(f.Font->Family) : 0;
+        h = h * 31 + static_cast<size_t>(f.HalfPoints.value_or(-1));
+        h = h * 31 + static_cast<size_t>(f.Color.value_or(-1));
+        return h * 8 + (f.Bold ? 4u : 0u) + (f.Italic ? 2u : 0u) + (f.Underline ? 1u : 0u);
+    }
+};
+
+// A document has few distinct formats among its many runs, and a Qt format is costly to make
+// (a font each), so each is made once.
+class CharFormats {
+public:
+    CharFormats(const TFont& font, TColorScheme scheme) : FFont(font), FScheme(scheme) {}
+    const QTextCharFormat& Of(const TRichFormat& format) {
+        auto it = FMade.find(format);
+        if (it == FMade.end())
+            it = FMade.emplace(format, CharFormatOf(format, FFont, FScheme)).first;
+        return it->second;
+    }
+
+private:
+    const TFont& FFont;
+    TColorScheme FScheme;
+    std::unordered_map<TRichFormat, QTextCharFormat, FormatHash> FMade;
+};
+
 // A line break within a paragraph is Unicode's line separator in a Qt document; a '\n'
 // there would start a new block.
 QString RunText(const std::string& text) {
@@ -65,15 +95,20 @@ void FillTextDocument(QTextDocument& target, const TRichDocument& document, cons
                       TColorScheme scheme) {
     target.clear();
     target.setDefaultFont(ToQFont(font));
+    CharFormats formats(font, scheme);
     QTextCursor cursor(&target);
+    // One edit: the document is laid out once, when it is shown and as far as it is seen, not
+    // again after every run put in.
+    cursor.beginEditBlock();
     for (const TRichParagraph& paragraph : document.Paragraphs) {
         if (&paragraph == &document.Paragraphs.front())
-            cursor.setBlockCharFormat(CharFormatOf(paragraph.Mark, font, scheme));
+            cursor.setBlockCharFormat(formats.Of(paragraph.Mark));
         else
-            cursor.insertBlock(QTextBlockFormat(), CharFormatOf(paragraph.Mark, font, scheme));
+            cursor.insertBlock(QTextBlockFormat(), formats.Of(paragraph.Mark));
         for (const TRichRun& run : paragraph.Runs)
-            cursor.insertText(RunText(run.Text), CharFormatOf(run.Format, font, scheme));
+            cursor.insertText(RunText(run.Text), formats.Of(run.Format));
     }
+    cursor.endEditBlock();
 }
 
 } // namespace ui::qt
