@@ -44,6 +44,8 @@ public:
 
     TNotifyEvent OnChange;
 
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::arComboBox; }
+
 protected:
     // Fires OnChange.
     virtual void Change();

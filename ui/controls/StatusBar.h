@@ -16,6 +16,8 @@ public:
     const std::string& SimpleText() const { return FSimpleText; }
     void SetSimpleText(const std::string& value);
 
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::arStatusBar; }
+
 protected:
     QWidget* CreateWidget(QWidget* parentWidget) override;
     void UpdateWidget() override;
