@@ -44,7 +44,12 @@ public:
 
     TNotifyEvent OnChange;
 
+    // As list boxes go on the desktop's accessibility bus: it goes by the text it shows, and
+    // what names it (its label, its group) comes as its label relation. Pressing it opens the list.
     TAccessibleRole AccessibleRole() const override { return TAccessibleRole::arComboBox; }
+    std::string AccessibleName() const override { return Text(); }
+    bool AccessiblePressable() const override { return true; }
+    void AccessiblePress() override;
 
 protected:
     // Fires OnChange.

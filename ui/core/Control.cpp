@@ -275,6 +275,14 @@ void TControl::SetAccessibleLabel(TControl* label) {
     AccessibleChanged(TAccessibleChange::acName);
 }
 
+std::optional<TAccessibleChild> TControl::AccessibleLabelledBy() const {
+    if (FAccessibleLabel)
+        return FAccessibleLabel->AccessibleNode();
+    if (NamedByGroup())
+        return FParent->AccessibleNode();
+    return std::nullopt;
+}
+
 TRect TControl::AccessibleBounds() const {
     const TPoint origin = ClientToScreen({0, 0});
     return Bounds(origin.X, origin.Y, FWidth, FHeight);

@@ -152,6 +152,8 @@ public:
     void SetAccessibleDescription(const std::string& value);
     // Hidden (itself or a parent) and disabled; a control adds what it knows of itself.
     TAccessibleStates AccessibleStates() const override;
+    // The label that names the control, or the group whose name it takes.
+    std::optional<TAccessibleChild> AccessibleLabelledBy() const override;
     // The label whose caption names the control; set by the label.
     TControl* AccessibleLabel() const { return FAccessibleLabel; }
     void SetAccessibleLabel(TControl* label);
@@ -172,8 +174,10 @@ public:
     virtual void AccessibleChanged(TAccessibleChange change);
     void AccessibleItemChanged(int index);
 
-    // Layer internals: the side of the control that the backend reads.
+    // Layer internals: the side of the control that the backend reads, and the control's node in
+    // the accessible tree.
     TAccessiblePeer* AccessibleSide() { return this; }
+    virtual TAccessibleChild AccessibleNode() { return {nullptr, this}; }
 
 protected:
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);

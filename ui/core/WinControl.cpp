@@ -140,14 +140,9 @@ TAccessibleStates TWinControl::AccessibleStates() const {
 std::vector<TAccessibleChild> TWinControl::AccessibleChildren() const {
     std::vector<TAccessibleChild> children;
     for (TControl* child : FControls) {
-        if (!child->Visible())
-            continue;
-        if (auto* win = dynamic_cast<TWinControl*>(child)) {
-            if (win->FWidget)
-                children.push_back({win->FWidget, nullptr});
-        } else {
-            children.push_back({nullptr, child->AccessibleSide()});
-        }
+        const TAccessibleChild node = child->AccessibleNode();
+        if (child->Visible() && (node.Window || node.Graphic))
+            children.push_back(node);
     }
     return children;
 }

@@ -59,6 +59,7 @@ public:
 
     // Focusable with a tab stop, and focused.
     TAccessibleStates AccessibleStates() const override;
+    TAccessibleChild AccessibleNode() override { return {FWidget, nullptr}; }
     // The window speaks, or, for a window that keeps its toolkit interface, is given the new
     // name and description; the children named after this control follow it.
     void AccessibleChanged(TAccessibleChange change) override;

@@ -58,14 +58,28 @@ void AddStates(QAccessible::State& state, TAccessibleStates states) {
     state.disabled |= states.Contains(asDisabled);
 }
 
+QAccessibleInterface* InterfaceOf(const TAccessibleChild& node) {
+    if (node.Window)
+        return QAccessible::queryAccessibleInterface(node.Window);
+    return node.Graphic ? GraphicInterface(*node.Graphic) : nullptr;
+}
+
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>> LabelRelations(const TAccessiblePeer* peer,
+                                                                           QAccessible::Relation match) {
+    if (!peer || !(match & QAccessible::Label))
+        return {};
+    const std::optional<TAccessibleChild> label = peer->AccessibleLabelledBy();
+    QAccessibleInterface* iface = label ? InterfaceOf(*label) : nullptr;
+    if (!iface)
+        return {};
+    return {{iface, QAccessible::Label}};
+}
+
 QList<QAccessibleInterface*> ChildInterfaces(const TAccessiblePeer& peer) {
     QList<QAccessibleInterface*> children;
-    for (const TAccessibleChild& child : peer.AccessibleChildren()) {
-        QAccessibleInterface* iface = child.Window ? QAccessible::queryAccessibleInterface(child.Window)
-                                                   : GraphicInterface(*child.Graphic);
-        if (iface)
+    for (const TAccessibleChild& child : peer.AccessibleChildren())
+        if (QAccessibleInterface* iface = InterfaceOf(child))
             children.append(iface);
-    }
     return children;
 }
 

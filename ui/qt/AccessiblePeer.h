@@ -39,6 +39,8 @@ public:
     // control it is drawn on.
     virtual std::vector<TAccessibleChild> AccessibleChildren() const = 0;
     virtual QWidget* AccessibleParentWindow() const = 0;
+    // What names the control, told apart from its name: its label, or the group it sits in.
+    virtual std::optional<TAccessibleChild> AccessibleLabelledBy() const = 0;
     // The parts of a control that are no controls of their own.
     virtual int AccessibleItemCount() const = 0;
     virtual TAccessibleItem AccessibleItem(int index) const = 0;

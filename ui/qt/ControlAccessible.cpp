@@ -83,6 +83,11 @@ QAccessibleInterface* ControlAccessible::focusChild() const {
     return QAccessibleWidget::focusChild();
 }
 
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+ControlAccessible::relations(QAccessible::Relation match) const {
+    return LabelRelations(Speaks() ? FPeer.Peer() : nullptr, match) + QAccessibleWidget::relations(match);
+}
+
 QStringList ControlAccessible::actionNames() const {
     return PeerActionNames(Speaks() ? FPeer.Peer() : nullptr) + QAccessibleWidget::actionNames();
 }

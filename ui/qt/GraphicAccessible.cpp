@@ -37,6 +37,11 @@ QWindow* GraphicAccessible::window() const {
     return parentInterface ? parentInterface->window() : nullptr;
 }
 
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+GraphicAccessible::relations(QAccessible::Relation match) const {
+    return LabelRelations(Peer(), match);
+}
+
 QAccessibleInterface* GraphicAccessible::parent() const {
     const TAccessiblePeer* peer = Peer();
     QWidget* window = peer ? peer->AccessibleParentWindow() : nullptr;
