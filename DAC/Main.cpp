@@ -87,11 +87,13 @@ void TMainForm::Loaded() {
 void TMainForm::DescribeSlider() {
     Value->SetAccessibleMeaning(
         [](int position) {
-            return WordVolts(OutputWord(static_cast<uint16_t>(position)), Resolution, OutputSpan, OutputOffset);
+            return WordVolts(OutputWord(static_cast<uint16_t>(position)), Resolution, OutputSpan,
+                             OutputOffset);
         },
         [](double volts) {
             const double words = std::ldexp(1.0, Resolution);
-            const double word = std::clamp(std::round((volts + OutputOffset) * words / OutputSpan), 0.0, words - 1);
+            const double word =
+                std::clamp(std::round((volts + OutputOffset) * words / OutputSpan), 0.0, words - 1);
             return static_cast<int>(std::ldexp(word, PositionBits - Resolution));
         });
 }

@@ -74,7 +74,8 @@ void TTrackBar::SliderMoved(int value) {
     Changed();
 }
 
-void TTrackBar::SetAccessibleMeaning(std::function<double(int)> valueAt, std::function<int(double)> positionOf) {
+void TTrackBar::SetAccessibleMeaning(std::function<double(int)> valueAt,
+                                     std::function<int(double)> positionOf) {
     FValueAt = std::move(valueAt);
     FPositionOf = std::move(positionOf);
     AccessibleChanged(TAccessibleChange::acValue);

@@ -20,7 +20,8 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
     const QVariant peer = object->property(PeerProperty);
     if (!peer.isValid())
         return nullptr;
-    return new ControlAccessible(static_cast<QWidget*>(object), static_cast<TAccessiblePeer*>(peer.value<void*>()),
+    return new ControlAccessible(static_cast<QWidget*>(object),
+                                 static_cast<TAccessiblePeer*>(peer.value<void*>()),
                                  static_cast<TAccessiblePart>(object->property(PartProperty).toInt()));
 }
 
@@ -30,6 +31,21 @@ QAccessible::State ChangeableStates() {
     state.checked = state.pressed = state.expanded = state.collapsed = state.focused = state.disabled = true;
     state.invisible = true;
     return state;
+}
+
+TAccessibleListener& Listener() {
+    static TAccessibleListener listener;
+    return listener;
+}
+
+bool Listening() {
+    return QAccessible::isActive() || Listener();
+}
+
+void Deliver(QAccessibleEvent& event) {
+    if (Listener())
+        Listener()(event);
+    QAccessible::updateAccessibility(&event);
 }
 
 QAccessible::Event EventOf(TAccessibleChange change) {
@@ -52,13 +68,13 @@ void Send(QAccessibleInterface* iface, TAccessibleChange change) {
         return;
     if (change == TAccessibleChange::acValue) {
         QAccessibleValueChangeEvent event(iface, iface->text(QAccessible::Value).toDouble());
-        QAccessible::updateAccessibility(&event);
+        Deliver(event);
     } else if (change == TAccessibleChange::acState) {
         QAccessibleStateChangeEvent event(iface, ChangeableStates());
-        QAccessible::updateAccessibility(&event);
+        Deliver(event);
     } else {
         QAccessibleEvent event(iface, EventOf(change));
-        QAccessible::updateAccessibility(&event);
+        Deliver(event);
     }
 }
 
@@ -84,21 +100,24 @@ void ApplyAccessibleText(QWidget* window, const std::string& name, const std::st
         window->setAccessibleDescription(qdescription);
 }
 
+void SetAccessibleListener(TAccessibleListener listener) {
+    Listener() = std::move(listener);
+}
+
 void Announce(QWidget* window, TAccessibleChange change) {
-    if (QAccessible::isActive())
+    if (Listening())
         Send(QAccessible::queryAccessibleInterface(window), change);
 }
 
 void Announce(TAccessiblePeer& graphic, TAccessibleChange change) {
-    if (QAccessible::isActive())
+    if (Listening())
         Send(GraphicInterface(graphic), change);
 }
 
 void AnnounceItem(TAccessiblePeer& graphic, int index) {
-    if (!QAccessible::isActive())
+    if (!Listening())
         return;
-    if (GraphicAccessible* iface = ExistingGraphicInterface(graphic))
-        Send(iface->Item(index), TAccessibleChange::acName);
+    Send(GraphicInterface(graphic)->Item(index), TAccessibleChange::acName);
 }
 
 } // namespace ui::qt

@@ -8,9 +8,11 @@
 
 #include "ui/base/Accessibility.h"
 
+#include <functional>
 #include <string>
 
 class QWidget;
+class QAccessibleEvent;
 
 namespace ui {
 class TAccessiblePeer;
@@ -38,5 +40,10 @@ void Announce(TAccessiblePeer& graphic, TAccessibleChange change);
 void AnnounceItem(TAccessiblePeer& graphic, int index);
 // A graphic control that goes takes its interface along.
 void ForgetGraphic(TAccessiblePeer& graphic);
+
+// Hears every change the layer announces, whether assistive technology listens or not: the
+// tests' ear, since Qt's own switch stays off where no bridge is (nullptr: none).
+using TAccessibleListener = std::function<void(QAccessibleEvent& event)>;
+void SetAccessibleListener(TAccessibleListener listener);
 
 } // namespace ui::qt

@@ -65,7 +65,7 @@ QAccessibleInterface* InterfaceOf(const TAccessibleChild& node) {
 }
 
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>> LabelRelations(const TAccessiblePeer* peer,
-                                                                           QAccessible::Relation match) {
+                                                                          QAccessible::Relation match) {
     if (!peer || !(match & QAccessible::Label))
         return {};
     const std::optional<TAccessibleChild> label = peer->AccessibleLabelledBy();

@@ -30,7 +30,7 @@ private:
 QAccessibleInterface* InterfaceOf(const TAccessibleChild& node);
 // What names the control: its label, in the relation Qt reads as "labelled by".
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>> LabelRelations(const TAccessiblePeer* peer,
-                                                                           QAccessible::Relation match);
+                                                                          QAccessible::Relation match);
 // The interfaces of the control's children, in child order.
 QList<QAccessibleInterface*> ChildInterfaces(const TAccessiblePeer& peer);
 // The child whose rectangle holds the screen point, the topmost first.

@@ -161,17 +161,11 @@ QAccessible::State ItemAccessible::state() const {
     return state;
 }
 
-QAccessibleInterface* GraphicInterface(TAccessiblePeer& peer) {
+GraphicAccessible* GraphicInterface(TAccessiblePeer& peer) {
     QAccessible::Id& id = Registry()[&peer];
     if (!id)
         id = QAccessible::registerAccessibleInterface(new GraphicAccessible(&peer));
-    return QAccessible::accessibleInterface(id);
-}
-
-GraphicAccessible* ExistingGraphicInterface(const TAccessiblePeer& peer) {
-    const auto it = Registry().find(&peer);
-    return it == Registry().end() ? nullptr
-                                  : static_cast<GraphicAccessible*>(QAccessible::accessibleInterface(it->second));
+    return static_cast<GraphicAccessible*>(QAccessible::accessibleInterface(id));
 }
 
 void ForgetGraphic(TAccessiblePeer& peer) {

@@ -78,8 +78,6 @@ private:
 };
 
 // The graphic control's interface, made and registered on first use.
-QAccessibleInterface* GraphicInterface(TAccessiblePeer& peer);
-// Its interface if it has one.
-GraphicAccessible* ExistingGraphicInterface(const TAccessiblePeer& peer);
+GraphicAccessible* GraphicInterface(TAccessiblePeer& peer);
 
 } // namespace ui::qt
