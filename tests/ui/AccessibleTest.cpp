@@ -41,7 +41,7 @@ public:
 // A form with a group "&Values" holding a label that names a slider, a readout and the slider;
 // a button; a list box in a group of its own; and a hidden panel with a list box in it.
 class AccessibleTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         Form->SetCaption("Sample");
         Form->SetBounds(20, 20, 500, 300);
@@ -116,7 +116,7 @@ TEST_F(AccessibleTest, LabelsInAGroupAreChildrenWithTheirOwnPlace) {
     EXPECT_EQ(group.ChildSummary(), (Strings{"StaticText Actual Output Values", "StaticText none yet",
                                              "Slider Actual Output Values"}));
     const TPoint origin = Readout->ClientToScreen({0, 0});
-    EXPECT_EQ(group.Children[1].Bounds, Bounds(origin.X, origin.Y, 200, 17));
+    EXPECT_EQ(group.Children[1].Bounds, Bounds(origin.X, origin.Y, Readout->Width(), Readout->Height()));
 }
 
 struct NameCase {
@@ -217,21 +217,22 @@ TEST_P(AccessibleChangeTest, IsAnnounced) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, AccessibleChangeTest,
-    ::testing::Values(
-        ChangeCase{"LabelText", [](AccessibleTest& t) { t.Readout->SetCaption("5 Volts"); },
-                   "NameChanged StaticText 5 Volts"},
-        ChangeCase{"LinkedLabelRenamesItsControl", [](AccessibleTest& t) { t.Caption->SetCaption("Output"); },
-                   "NameChanged Slider Output"},
-        ChangeCase{"GroupRenamesItsControls", [](AccessibleTest& t) { t.Choices->SetCaption("Cards"); },
-                   "NameChanged Grouping Cards"},
-        ChangeCase{"SliderPosition", [](AccessibleTest& t) { t.Slider->SetPosition(3); },
-                   "ValueChanged Slider Actual Output Values"},
-        ChangeCase{"Disabled", [](AccessibleTest& t) { t.Button->SetEnabled(false); },
-                   "StateChanged Button Drawn button"},
-        ChangeCase{"DrawnControlHidden", [](AccessibleTest& t) { t.Button->SetVisible(false); },
-                   "ObjectHide Button Drawn button"},
-        ChangeCase{"Description", [](AccessibleTest& t) { t.Readout->SetHint("What the card gets."); },
-                   "DescriptionChanged StaticText none yet"}),
+    ::testing::Values(ChangeCase{"LabelText", [](AccessibleTest& t) { t.Readout->SetCaption("5 Volts"); },
+                                 "NameChanged StaticText 5 Volts"},
+                      ChangeCase{"LinkedLabelRenamesItsControl",
+                                 [](AccessibleTest& t) { t.Caption->SetCaption("Output"); },
+                                 "NameChanged Slider Output"},
+                      ChangeCase{"GroupCaption", [](AccessibleTest& t) { t.Choices->SetCaption("Cards"); },
+                                 "NameChanged Grouping Cards"},
+                      ChangeCase{"SliderPosition", [](AccessibleTest& t) { t.Slider->SetPosition(3); },
+                                 "ValueChanged Slider Actual Output Values"},
+                      ChangeCase{"Disabled", [](AccessibleTest& t) { t.Button->SetEnabled(false); },
+                                 "StateChanged Button Drawn button"},
+                      ChangeCase{"DrawnControlHidden", [](AccessibleTest& t) { t.Button->SetVisible(false); },
+                                 "ObjectHide Button Drawn button"},
+                      ChangeCase{"Description",
+                                 [](AccessibleTest& t) { t.Readout->SetHint("What the card gets."); },
+                                 "DescriptionChanged StaticText none yet"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // A drawn control that goes takes its interface along: the tree no longer holds it, and what

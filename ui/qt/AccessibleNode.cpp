@@ -2,6 +2,7 @@
 
 #include "ui/qt/GraphicAccessible.h"
 #include "ui/qt/Guarded.h"
+#include "ui/qt/QtConvert.h"
 
 #include <QAccessibleActionInterface>
 #include <QWidget>
@@ -56,6 +57,23 @@ void AddStates(QAccessible::State& state, TAccessibleStates states) {
     state.readOnly |= states.Contains(asReadOnly);
     state.invisible |= states.Contains(asInvisible);
     state.disabled |= states.Contains(asDisabled);
+}
+
+std::optional<QString> PeerText(const TAccessiblePeer* peer, QAccessible::Text t) {
+    if (!peer)
+        return QString();
+    switch (t) {
+    case QAccessible::Name:
+        return ToQString(peer->AccessibleName());
+    case QAccessible::Description:
+        return ToQString(peer->AccessibleDescription());
+    case QAccessible::Value:
+        if (const std::optional<TAccessibleValue> value = peer->AccessibleValue())
+            return QString::number(value->Current);
+        return QString();
+    default:
+        return std::nullopt;
+    }
 }
 
 QAccessibleInterface* InterfaceOf(const TAccessibleChild& node) {

@@ -26,6 +26,8 @@ private:
     TRef<TObject> FAlive;
 };
 
+// The name, description and value that the control gives; nullopt for the texts it leaves to Qt.
+std::optional<QString> PeerText(const TAccessiblePeer* peer, QAccessible::Text t);
 // The interface of a node of the tree.
 QAccessibleInterface* InterfaceOf(const TAccessibleChild& node);
 // What names the control: its label, in the relation Qt reads as "labelled by".

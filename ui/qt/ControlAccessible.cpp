@@ -1,7 +1,6 @@
 #include "ui/qt/ControlAccessible.h"
 
 #include "ui/qt/EventBridge.h"
-#include "ui/qt/QtConvert.h"
 
 #include <QWidget>
 
@@ -20,21 +19,9 @@ QAccessible::Role ControlAccessible::role() const {
 }
 
 QString ControlAccessible::text(QAccessible::Text t) const {
-    const TAccessiblePeer* peer = FPeer.Peer();
-    if (!peer || !Speaks())
+    if (!Speaks())
         return {};
-    switch (t) {
-    case QAccessible::Name:
-        return ToQString(peer->AccessibleName());
-    case QAccessible::Description:
-        return ToQString(peer->AccessibleDescription());
-    case QAccessible::Value:
-        if (const std::optional<TAccessibleValue> value = peer->AccessibleValue())
-            return QString::number(value->Current);
-        return {};
-    default:
-        return QAccessibleWidget::text(t);
-    }
+    return PeerText(FPeer.Peer(), t).value_or(QAccessibleWidget::text(t));
 }
 
 QAccessible::State ControlAccessible::state() const {

@@ -81,21 +81,7 @@ QAccessibleInterface* GraphicAccessible::childAt(int x, int y) const {
 }
 
 QString GraphicAccessible::text(QAccessible::Text t) const {
-    const TAccessiblePeer* peer = Peer();
-    if (!peer)
-        return {};
-    switch (t) {
-    case QAccessible::Name:
-        return ToQString(peer->AccessibleName());
-    case QAccessible::Description:
-        return ToQString(peer->AccessibleDescription());
-    case QAccessible::Value:
-        if (const std::optional<TAccessibleValue> value = peer->AccessibleValue())
-            return QString::number(value->Current);
-        return {};
-    default:
-        return {};
-    }
+    return PeerText(Peer(), t).value_or(QString());
 }
 
 QRect GraphicAccessible::rect() const {
