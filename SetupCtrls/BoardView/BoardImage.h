@@ -52,7 +52,6 @@ public:
     // Where the picture is drawn, in board coordinates.
     ui::TRect PictureRect() const;
     bool CanAutoSize(int& newWidth, int& newHeight) override;
-    ui::HPALETTE GetPalette() const;
 
     // An image, named by AccessibleName, with the circles in it.
     ui::TAccessibleRole AccessibleRole() const override { return ui::TAccessibleRole::arImage; }
@@ -78,10 +77,9 @@ public:
 protected:
     void Paint() override;
     void WndProc(ui::TMessage& message) override;
-    // Follows a new picture: aspect ratio, size, transparency, opaque marking, palette,
-    // then a repaint unless it is drawing now.
+    // Follows a new picture: aspect ratio, size, transparency and opaque marking, then a
+    // repaint unless it is drawing now.
     void PictureChanged();
-    bool NotifyPaletteChange();
     void KeyDown(uint16_t& Key, ui::TShiftState Shift) override;
     bool TabInside(bool forward) override;
     void KeyboardFocusIn(ui::TFocusWay way) override;

@@ -44,7 +44,10 @@ protected:
         W::paintEvent(event);
         PaintGraphicChildren(FPeer, this, event);
     }
-    void enterEvent(QEnterEvent* event) override;
+    void enterEvent(QEnterEvent* event) override {
+        W::enterEvent(event);
+        PointerOver(FPeer, this, event->position().toPoint());
+    }
     void leaveEvent(QEvent* event) override {
         W::leaveEvent(event);
         PointerLeft(FPeer);
@@ -58,10 +61,3 @@ protected:
 };
 
 } // namespace ui::qt
-
-#include <QEnterEvent>
-
-template <class W> void ui::qt::Host<W>::enterEvent(QEnterEvent* event) {
-    W::enterEvent(event);
-    PointerOver(FPeer, this, event->position().toPoint());
-}
