@@ -209,10 +209,11 @@ void TBoardImage::KeyDown(uint16_t& Key, TShiftState) {
         break;
     case VK_RETURN:
     case VK_SPACE:
-        if (!FKeyboardCircle)
-            StepKeyboard(0);
-        if (FKeyboardCircle)
-            FKeyboardCircle->AccessiblePress();
+        // Until the ring stands on a circle the key belongs to the window: Enter presses its
+        // default button (Start on CardCheck's frame), not a popup the user never chose.
+        if (!FKeyboardShown || !FKeyboardCircle)
+            return;
+        FKeyboardCircle->AccessiblePress();
         break;
     default:
         return;

@@ -168,6 +168,17 @@ TEST_F(AccessibleBoardTest, TheRingIsDrawnAroundTheCircle) {
     ASSERT_TRUE(uit::WaitUntil([&] { return uit::PixelOnScreen(circle, {0, 0}) == before; }));
 }
 
+// The board takes the focus when the window opens, but before Tab or an arrow key puts the ring
+// on a circle, Enter and Space are the window's: they open no popup.
+TEST_F(AccessibleBoardTest, EnterAndSpaceBeforeTheRingOpenNothing) {
+    ASSERT_TRUE(uit::WaitUntil([&] { return Form->BoardImage1->Focused(); }));
+    Key("Return");
+    Key("Space");
+    EXPECT_EQ(RingOn(), "");
+    for (TBoardHighlight* circle : Form->BoardImage1->Circles())
+        EXPECT_FALSE(circle->Pinned()) << circle->AccessibleName();
+}
+
 // Enter opens the popup of the circle pinned; Escape in it closes it and brings the keyboard
 // back to the circle on the main window.
 TEST_F(AccessibleBoardTest, EnterOpensThePopupAndEscapeComesBackToTheCircle) {
