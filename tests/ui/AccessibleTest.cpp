@@ -7,6 +7,7 @@
 #include "ui/controls/ComboBox.h"
 #include "ui/controls/GroupBox.h"
 #include "ui/controls/Label.h"
+#include "ui/controls/StatusBar.h"
 #include "ui/controls/TrackBar.h"
 #include "ui/core/Application.h"
 #include "ui/core/CustomPanel.h"
@@ -149,6 +150,19 @@ TEST_F(AccessibleTest, AGivenNameAndDescriptionGoBeforeCaptionAndHint) {
     const uit::TAccessibleNode node = uit::AccessibleTree(Exit);
     EXPECT_EQ(node.Name, "Leave");
     EXPECT_EQ(node.Description, "Closes the window.");
+    Cards->SetAccessibleName("Card list");
+    EXPECT_EQ(uit::AccessibleTree(Cards).Name, "Card list");
+}
+
+// A status bar goes by the text it shows across its width, and follows it.
+TEST_F(AccessibleTest, AStatusBarIsNamedByItsText) {
+    auto* bar = Make<TStatusBar>(Form.get(), "Status", {0, 270, 500, 20});
+    bar->SetSimpleText("Ready");
+    EXPECT_EQ(uit::AccessibleTree(bar).Name, "");
+    bar->SetSimplePanel(true);
+    EXPECT_EQ(uit::AccessibleTree(bar).Name, "Ready");
+    bar->SetSimpleText("Card found");
+    EXPECT_EQ(uit::AccessibleTree(bar).Name, "Card found");
 }
 
 // A list box goes by its entry; what names it comes as its label relation, as a screen reader

@@ -45,9 +45,12 @@ public:
     TNotifyEvent OnChange;
 
     // As list boxes go on the desktop's accessibility bus: it goes by the text it shows, and
-    // what names it (its label, its group) comes as its label relation. Pressing it opens the list.
+    // what names it (its label, its group) comes as its label relation, unless it is given a name.
+    // Pressing it opens the list.
     TAccessibleRole AccessibleRole() const override { return TAccessibleRole::arComboBox; }
-    std::string AccessibleName() const override { return Text(); }
+    std::string AccessibleName() const override {
+        return GivenAccessibleName().empty() ? Text() : GivenAccessibleName();
+    }
     bool AccessiblePressable() const override { return true; }
     void AccessiblePress() override;
 

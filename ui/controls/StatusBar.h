@@ -19,6 +19,8 @@ public:
     TAccessibleRole AccessibleRole() const override { return TAccessibleRole::arStatusBar; }
 
 protected:
+    // The text it shows.
+    std::string DefaultAccessibleName() const override { return FSimplePanel ? FSimpleText : std::string(); }
     QWidget* CreateWidget(QWidget* parentWidget) override;
     void UpdateWidget() override;
 

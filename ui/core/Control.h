@@ -142,6 +142,8 @@ public:
     // own (a list, a slider), the name of the group it sits in.
     std::string AccessibleName() const override;
     void SetAccessibleName(const std::string& value);
+    // The AccessibleName given, empty when none is.
+    const std::string& GivenAccessibleName() const { return FAccessibleName; }
     // AccessibleDescription when given, else the hint.
     std::string AccessibleDescription() const override;
     void SetAccessibleDescription(const std::string& value);
