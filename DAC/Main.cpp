@@ -26,6 +26,12 @@ namespace {
 constexpr int32_t FirstOutputRegister = 12; // 16-bit word of output channel 0; channel c at 12 + 2c
 constexpr int32_t InitializeRegister = 16;  // 8-bit
 
+// The output range that the readout assumes.
+constexpr double OutputSpan = 10.0;
+constexpr double OutputOffset = 0.0;
+// The slider's positions, 16 bits.
+constexpr int32_t PositionBits = 16;
+
 // Card numbers beyond what CardNum can hold cannot be written to, so they are not listed.
 constexpr int32_t AddressableCards = 256;
 
@@ -36,6 +42,15 @@ const char* const UsageNote =
 
 bool CardFound() {
     return !CardNumbers.empty();
+}
+
+// Truncated, not rounded: at 12 bits the value divided by 16 with the remainder dropped.
+int32_t OutputWord(uint16_t value) {
+    return static_cast<int32_t>(std::ldexp(value / 65536.0, Resolution));
+}
+
+double WordVolts(int32_t word, int32_t bits, double span, double offset) {
+    return word * span / std::ldexp(1.0, bits) - offset;
 }
 
 } // namespace
@@ -66,6 +81,21 @@ void TMainForm::Loaded() {
     UI_BIND(Memo1);
     UI_BIND(ExitButton);
     UI_BIND(Initialize);
+    DescribeSlider();
+}
+
+void TMainForm::DescribeSlider() {
+    Value->SetAccessibleMeaning(
+        [](int position) {
+            return WordVolts(OutputWord(static_cast<uint16_t>(position)), Resolution, OutputSpan,
+                             OutputOffset);
+        },
+        [](double volts) {
+            const double words = std::ldexp(1.0, Resolution);
+            const double word =
+                std::clamp(std::round((volts + OutputOffset) * words / OutputSpan), 0.0, words - 1);
+            return static_cast<int>(std::ldexp(word, PositionBits - Resolution));
+        });
 }
 
 // Lists the MX-4820 cards among those that the library serves. A query that fails leaves
@@ -146,15 +176,14 @@ void TMainForm::ValueChange(ui::TObject*) {
 }
 
 void TMainForm::UpdateDAC() {
-    VoltOffset = 0.0;
-    VoltSpan = 10.0;
+    VoltOffset = OutputOffset;
+    VoltSpan = OutputSpan;
     const int32_t word = ConvertForOutput(OutputValue);
     LOutput->SetCaption(FormatOutput(word, Resolution));
 }
 
 int32_t TMainForm::ConvertForOutput(uint16_t value) {
-    // Truncated, not rounded: at 12 bits the value divided by 16 with the remainder dropped.
-    const auto word = static_cast<int32_t>(std::ldexp(value / 65536.0, Resolution));
+    const int32_t word = OutputWord(value);
     if (CardFound())
         WriteWord(word);
     return word;
@@ -178,7 +207,7 @@ std::string FormatOutput(int32_t word, int32_t bits) {
         binary += (word >> bit) & 1 ? '1' : '0';
     if (bits == 12)
         binary = "xxxx" + binary;
-    const double volts = word * VoltSpan / std::ldexp(1.0, bits) - VoltOffset;
+    const double volts = WordVolts(word, bits, VoltSpan, VoltOffset);
     return binary + "  " + ui::IntToHex(word, bits / 4) + " " + ui::FloatToStrFixed(volts, 6, 6) + " Volts";
 }
 

@@ -76,6 +76,8 @@ protected:
     void Loaded() override;
 
 private:
+    // The slider sets a voltage: assistive technology reads and sets it in the readout's volts.
+    void DescribeSlider();
     void ListCard(int32_t card);
     void ShowNoCard();
     void FillChannelList();

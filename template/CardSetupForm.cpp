@@ -4,6 +4,10 @@
 #include "ui/forms/Registration.h"
 
 #include <algorithm>
+#include <array>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace cardtemplate {
 
@@ -14,6 +18,23 @@ namespace {
 
 TJumperState SideOf(bool left) {
     return left ? TJumperState::jsLeft : TJumperState::jsRight;
+}
+
+std::vector<std::string> Words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+// A pair of A/D jumpers under a label of two words, the first over the cap's jsRight side.
+void NamePair(TThreeJumper& first, TThreeJumper& second, const ui::TLabel& label) {
+    const std::vector<std::string> words = Words(label.Caption());
+    if (words.size() != 2)
+        return;
+    first.SetSideTexts(words[1], words[0]);
+    second.SetSideTexts(words[1], words[0]);
 }
 
 } // namespace
@@ -68,6 +89,26 @@ void TCardSetupForm::Loaded() {
     UI_BIND(ADRangeJumperA0);
     UI_BIND(Label5);
     UI_BIND(ADRangeBox);
+    NameJumpers();
+}
+
+void TCardSetupForm::NameJumpers() {
+    for (auto [box, jumpers] : {std::pair{DACRangeBoxA, std::array{DARangeJumperA5, DARangeJumperAA}},
+                                std::pair{DACRangeBoxB, std::array{DARangeJumperB5, DARangeJumperBA}}})
+        for (TTwoJumper* jumper : jumpers)
+            if (jumper->Tag() >= 0 && jumper->Tag() < box->Items()->Count())
+                jumper->SetAccessibleName(box->Items()->Strings(jumper->Tag()) + " jumper");
+    const auto number = [](const std::string& option, const std::vector<TThreeJumper*>& jumpers) {
+        for (size_t i = 0; i < jumpers.size(); ++i)
+            jumpers[i]->SetAccessibleName(option + " jumper " + std::to_string(i + 1));
+    };
+    // In reading order, as the popups show them.
+    number(SeDiffHighlight->CaptionText(), {SeDiff1, SeDiff2});
+    number(UniHighlight->CaptionText(), {ADRangeJumperA0, ADRangeJumperU0, ADRangeJumperA1, ADRangeJumperU1});
+    for (TThreeJumper* jumper : {SeDiff1, SeDiff2})
+        jumper->SetSideTexts(Label15->Caption(), Label16->Caption());
+    NamePair(*ADRangeJumperU0, *ADRangeJumperU1, *Label22);
+    NamePair(*ADRangeJumperA0, *ADRangeJumperA1, *Label5);
 }
 
 // The DAC output ranges --------------------------------------------------------------------

@@ -93,6 +93,9 @@ protected:
 
 private:
     void RegisterHandlers();
+    // What each drawn jumper says it is, from the selector items it stands for, the options'
+    // captions and the labels beside the jumpers.
+    void NameJumpers();
     // Closes the 0-5 V jumper exactly when item 0 is selected, the 0-10 V one otherwise.
     static void ShowDacRange(const ui::TComboBox& box, setupctrls::TTwoJumper& fiveVolt,
                              setupctrls::TTwoJumper& tenVolt);

@@ -155,6 +155,22 @@ void TBoardHighlight::Paint() {
         FImagesStale = false;
     }
     Canvas()->Draw(0, 0, CurrentImage());
+    const TBoardImage* board = ExactClass<TBoardImage>(Parent());
+    if (board && board->KeyboardOn(this))
+        PaintFocusRing();
+}
+
+// Black outside and white inside, so that it shows on any part of the photograph.
+void TBoardHighlight::PaintFocusRing() {
+    TCanvas& canvas = *Canvas();
+    canvas.Brush()->SetStyle(TBrushStyle::bsClear);
+    canvas.Pen()->SetStyle(TPenStyle::psSolid);
+    canvas.Pen()->SetWidth(1);
+    canvas.Pen()->SetColor(clBlack);
+    canvas.Rectangle(0, 0, Width(), Height());
+    canvas.Pen()->SetColor(clWhite);
+    canvas.Rectangle(1, 1, Width() - 1, Height() - 1);
+    canvas.Brush()->SetStyle(TBrushStyle::bsSolid);
 }
 
 void TBoardHighlight::Prepare() {
@@ -250,12 +266,31 @@ void TBoardHighlight::PinAndFocus() {
         return;
     FPinned = true;
     CheckMenuEntry(true);
+    if (TBoardImage* board = ExactClass<TBoardImage>(Parent()))
+        board->SetKeyboardCircle(this);
     FPopup->BringToFront();
 }
 
 void TBoardHighlight::ClearHover() {
     FHovered = false;
     Invalidate();
+    AccessibleChanged(TAccessibleChange::acState);
+}
+
+TAccessibleStates TBoardHighlight::AccessibleStates() const {
+    using enum TAccessibleStateKind;
+    TAccessibleStates states = TGraphicControl::AccessibleStates();
+    states.Include(asFocusable).Include(asHasPopup).Include(asExpandable);
+    if (FPopup && FPopup->Visible())
+        states.Include(asExpanded);
+    const TBoardImage* board = ExactClass<TBoardImage>(Parent());
+    if (board && board->KeyboardOn(this))
+        states.Include(asFocused);
+    return states;
+}
+
+void TBoardHighlight::AccessiblePress() {
+    MenuItemClick(this);
 }
 
 void TBoardHighlight::SetActive(bool value) {
@@ -277,6 +312,7 @@ void TBoardHighlight::ShowPopup() {
         if (!FPopup->Visible())
             FPinned = false;
         FPopup->Show();
+        AccessibleChanged(TAccessibleChange::acState);
         return;
     }
     // A twin that made the popup shows it when the entry is passed on to it.
@@ -290,14 +326,37 @@ void TBoardHighlight::ShowPopup() {
     BuildPopup();
 }
 
+namespace {
+
+// The panel's first control in tab order that takes the focus: its selector.
+TWinControl* FirstTabStop(const TWinControl& panel) {
+    TWinControl* first = nullptr;
+    for (int i = 0; i < panel.ControlCount(); ++i) {
+        auto* control = dynamic_cast<TWinControl*>(panel.Controls(i));
+        if (control && control->TabStop() && control->CanFocus() &&
+            (!first || control->TabOrder() < first->TabOrder()))
+            first = control;
+    }
+    return first;
+}
+
+} // namespace
+
+// Focusing the panel fires its OnEnter; the focus then goes on to its selector, which the user
+// works with from the keyboard and a screen reader names.
 void TBoardHighlight::BuildPopup() {
     FPinned = false;
     FPopup = new TPopupForm(this);
     FPopup->Show();
-    if (FRadioPanel && FRadioPanel->CanFocus())
+    AccessibleChanged(TAccessibleChange::acState);
+    if (FRadioPanel && FRadioPanel->CanFocus()) {
+        TRef<TRadioPanel> panel(FRadioPanel);
         FRadioPanel->SetFocus();
-    else if (!FRadioPanel)
+        if (TWinControl* selector = panel ? FirstTabStop(*panel) : nullptr)
+            selector->SetFocus();
+    } else if (!FRadioPanel) {
         FPopup->DoneButton->SetFocus();
+    }
 }
 
 void TBoardHighlight::ClosePopup() {
@@ -309,6 +368,11 @@ void TBoardHighlight::PopupClose(TObject*, TCloseAction&) {
     CheckMenuEntry(false);
     if (FPopup)
         FPopup->CloseOnLeave = false;
+    TRef<TBoardHighlight> self(this);
+    if (TBoardImage* board = ExactClass<TBoardImage>(Parent()); board && FPopupActive)
+        board->ComeBackTo(this);
+    if (!self)
+        return;
     ClearHover();
     ForEachTwin([](TBoardHighlight* twin) { twin->ClearHover(); });
 }

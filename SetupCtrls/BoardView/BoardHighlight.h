@@ -124,11 +124,20 @@ public:
     // Fires OnClick, then pins the popup.
     void Click() override;
 
+    // A button named after its option, with a popup that is expanded while shown; the
+    // keyboard reaches it through its board. Pressing it opens the popup pinned, as the menu
+    // entry does.
+    ui::TAccessibleRole AccessibleRole() const override { return ui::TAccessibleRole::arButton; }
+    ui::TAccessibleStates AccessibleStates() const override;
+    bool AccessiblePressable() const override { return true; }
+    void AccessiblePress() override;
+
 protected:
     void Paint() override;
     void CMMouseEnter(ui::TMessage& message) override;
     void CMMouseLeave(ui::TMessage& message) override;
     void ParentChanged() override;
+    std::string DefaultAccessibleName() const override { return FCaptionText; }
 
 private:
     void Prepare();
@@ -147,6 +156,8 @@ private:
     void StepInGroup(int step);
     void ClosePopup();
     void BuildPopup();
+    // Where the keyboard stands on the board: a ring around the circle.
+    void PaintFocusRing();
 
     bool FCreatePopup = true;
     THighlightType FHighlightType;

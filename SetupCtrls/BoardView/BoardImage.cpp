@@ -2,6 +2,10 @@
 
 #include "SetupCtrls/BoardView/BoardHighlight.h"
 
+#include <algorithm>
+#include <climits>
+#include <utility>
+
 namespace setupctrls {
 
 using namespace ui;
@@ -10,6 +14,7 @@ TBoardImage::TBoardImage(TComponent* AOwner) : TCustomPanel(AOwner), FPicture(st
     SetBevelOuter(TBevelCut::bvNone);
     SetBounds(Left(), Top(), 105, 105);
     SetAutoSize(true);
+    SetTabStop(true);
     FPicture->OnChange = [this](TObject*) {
         PictureChanged();
     };
@@ -143,6 +148,135 @@ void TBoardImage::WndProc(TMessage& message) {
         return;
     }
     TCustomPanel::WndProc(message);
+}
+
+// The keyboard ------------------------------------------------------------------------------
+
+namespace {
+
+// Where the highlight's entry stands in the menu: its group's place in the bar, then its own
+// place in the group; after every entry without one.
+std::pair<int, int> MenuPlace(const TBoardHighlight* highlight) {
+    const TMenuItem* entry = highlight->MenuEntry();
+    if (!entry)
+        return {INT_MAX, 0};
+    return {entry->Parent()->MenuIndex(), entry->MenuIndex()};
+}
+
+} // namespace
+
+std::vector<TBoardHighlight*> TBoardImage::Circles() const {
+    std::vector<TBoardHighlight*> circles;
+    for (int i = 0; i < ControlCount(); ++i) {
+        auto* highlight = ExactClass<TBoardHighlight>(Controls(i));
+        if (highlight && highlight->Visible() && highlight->Enabled() &&
+            std::ranges::none_of(circles, [&](const TBoardHighlight* c) { return c->IsTwin(highlight); }))
+            circles.push_back(highlight);
+    }
+    std::ranges::stable_sort(circles, {}, MenuPlace);
+    return circles;
+}
+
+bool TBoardImage::KeyboardOn(const TBoardHighlight* highlight) const {
+    return FKeyboardShown && highlight && FKeyboardCircle == highlight && Focused();
+}
+
+void TBoardImage::SetKeyboardCircle(TBoardHighlight* highlight) {
+    if (FKeyboardCircle)
+        FKeyboardCircle->Invalidate();
+    FKeyboardCircle = highlight;
+}
+
+void TBoardImage::MoveKeyboardTo(TBoardHighlight* highlight) {
+    TBoardHighlight* left = FKeyboardCircle;
+    SetKeyboardCircle(highlight);
+    FKeyboardShown = true;
+    highlight->Invalidate();
+    if (left && left != highlight)
+        left->AccessibleChanged(TAccessibleChange::acState);
+    highlight->AccessibleChanged(TAccessibleChange::acFocus);
+}
+
+void TBoardImage::StepKeyboard(int delta) {
+    const std::vector<TBoardHighlight*> circles = Circles();
+    if (circles.empty())
+        return;
+    const auto at = std::ranges::find(circles, FKeyboardCircle.Get());
+    if (!FKeyboardShown || at == circles.end()) {
+        MoveKeyboardTo(at == circles.end() ? circles.front() : *at);
+        return;
+    }
+    const int count = static_cast<int>(circles.size());
+    const int index = static_cast<int>(at - circles.begin());
+    MoveKeyboardTo(circles[static_cast<size_t>((index + delta + count) % count)]);
+}
+
+void TBoardImage::KeyDown(uint16_t& Key, TShiftState) {
+    switch (Key) {
+    case VK_LEFT:
+    case VK_UP:
+        StepKeyboard(-1);
+        break;
+    case VK_RIGHT:
+    case VK_DOWN:
+        StepKeyboard(+1);
+        break;
+    case VK_RETURN:
+    case VK_SPACE:
+        // Until the ring stands on a circle the key belongs to the window: Enter presses its
+        // default button (Start on CardCheck's frame), not a popup the user never chose.
+        if (!FKeyboardShown || !FKeyboardCircle)
+            return;
+        FKeyboardCircle->AccessiblePress();
+        break;
+    default:
+        return;
+    }
+    Key = 0;
+}
+
+// Tab goes from circle to circle and, past the last one, on to the next control.
+bool TBoardImage::TabInside(bool forward) {
+    const std::vector<TBoardHighlight*> circles = Circles();
+    if (circles.empty())
+        return false;
+    const auto at = std::ranges::find(circles, FKeyboardCircle.Get());
+    if (!FKeyboardShown || at == circles.end()) {
+        MoveKeyboardTo(forward ? circles.front() : circles.back());
+        return true;
+    }
+    const auto next = forward ? at + 1 : at;
+    if (next == (forward ? circles.end() : circles.begin()))
+        return false;
+    MoveKeyboardTo(forward ? *next : *(next - 1));
+    return true;
+}
+
+void TBoardImage::KeyboardFocusIn(TFocusWay way) {
+    const std::vector<TBoardHighlight*> circles = Circles();
+    if (circles.empty())
+        return;
+    if (way == TFocusWay::fwTab)
+        MoveKeyboardTo(circles.front());
+    else if (way == TFocusWay::fwBacktab)
+        MoveKeyboardTo(circles.back());
+    else if (FKeyboardShown && FKeyboardCircle)
+        MoveKeyboardTo(FKeyboardCircle);
+}
+
+void TBoardImage::KeyboardFocusOut() {
+    if (FKeyboardCircle)
+        FKeyboardCircle->Invalidate();
+}
+
+void TBoardImage::ComeBackTo(TBoardHighlight* highlight) {
+    if (!FKeyboardShown)
+        return;
+    SetKeyboardCircle(highlight);
+    if (TCustomForm* form = GetParentForm(this))
+        form->BringToFront();
+    if (CanFocus())
+        SetFocus();
 }
 
 // Enter, click, leave: with the highlight's own behaviour this opens First's popup, pins

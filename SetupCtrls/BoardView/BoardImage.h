@@ -2,7 +2,9 @@
 // The panel that shows the photograph of the card and carries the highlight circles as its
 // children. At run time it centres itself in its parent whenever it paints, remembers
 // where it stood before it first did, names the menu the highlights enter themselves in,
-// and opens the popup of its First highlight on WM_STARTTOUR.
+// and opens the popup of its First highlight on WM_STARTTOUR. The keyboard reaches the circles
+// through it: Tab and the arrow keys move a focus ring from circle to circle in the order of
+// their menu entries, and Enter or Space opens the popup of the circle the ring is on, pinned.
 
 #include "SetupCtrls/BoardView/HighlightType.h"
 #include "ui/core/CustomPanel.h"
@@ -14,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace setupctrls {
 
@@ -59,6 +62,21 @@ public:
     // circle of the board. The highlights keep the count as they come, go and change.
     int HighlightsLike(THighlightType type, const std::string& title) const;
     void CountHighlight(THighlightType type, const std::string& title, int change);
+    // An image, named by AccessibleName, with the circles in it.
+    ui::TAccessibleRole AccessibleRole() const override { return ui::TAccessibleRole::arImage; }
+    // The circles in the order the keyboard visits them: that of their menu entries, then those
+    // without an entry in child order; of twins only the first.
+    std::vector<TBoardHighlight*> Circles() const;
+    // The circle the keyboard stands on, or nullptr.
+    TBoardHighlight* KeyboardCircle() const { return FKeyboardCircle; }
+    // Whether the focus ring is on the highlight: the board has the focus and the user has
+    // moved it with the keyboard.
+    bool KeyboardOn(const TBoardHighlight* highlight) const;
+    // The keyboard stands on the highlight from now on (its popup was opened and focused).
+    void SetKeyboardCircle(TBoardHighlight* highlight);
+    // The highlight's popup closed while the user worked in it: when the user moves through the
+    // board with the keyboard, the board's window and the focus come back to its circle.
+    void ComeBackTo(TBoardHighlight* highlight);
 
     double AspectRatio() const { return FAspectRatio; }
     int DesignLeft() const { return FDesignLeft; }
@@ -71,10 +89,18 @@ protected:
     // Follows a new picture: aspect ratio, size, transparency and opaque marking, then a
     // repaint unless it is drawing now.
     void PictureChanged();
+    void KeyDown(uint16_t& Key, ui::TShiftState Shift) override;
+    bool TabInside(bool forward) override;
+    void KeyboardFocusIn(ui::TFocusWay way) override;
+    void KeyboardFocusOut() override;
 
 private:
     void WMStartTour(ui::TMessage& message);
     void CenterInParent();
+    // Puts the ring on the circle and tells assistive technology that the focus moved there.
+    void MoveKeyboardTo(TBoardHighlight* highlight);
+    // By delta circles in the keyboard's order, round the ends.
+    void StepKeyboard(int delta);
 
     ui::TRef<TBoardHighlight> FFirst;
     ui::TRef<ui::TMainMenu> FMenu;
@@ -90,6 +116,8 @@ private:
     bool FPositionKnown = false;
     bool FDrawing = false;
     std::map<std::pair<THighlightType, std::string>, int> FHighlightsLike;
+    ui::TRef<TBoardHighlight> FKeyboardCircle;
+    bool FKeyboardShown = false; // the user has moved through the board with the keyboard
 };
 
 } // namespace setupctrls

@@ -64,6 +64,8 @@ TPopupForm::TPopupForm(TPopupOwner* AOwner) : TForm(&AOwner->Control()), Highlig
     }
 
     SetCaption(AOwner->CaptionText());
+    if (panel && panel->AccessibleName().empty())
+        panel->SetAccessibleName(Caption());
     SetBounds(Left(), Top(), std::max(MinWidth, Width()), std::max(MinHeight, Height()));
     SetMinSize(Width(), Height());
     SetTag(static_cast<int>(AOwner->HighlightType()));

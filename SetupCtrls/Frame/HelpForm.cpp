@@ -36,6 +36,8 @@ THelpForm::THelpForm(TComponent* AOwner, const frametexts::TFrameSettings& setti
     HelpRich->SetScrollBars(TScrollStyle::ssVertical);
     HelpRich->SetColor(0xDDDDDD);
     HelpRich->LoadRichText(frametexts::HelpDocument(settings));
+    // The header names the text below it.
+    HelpLabel->SetFocusControl(HelpRich);
 
     StartButton = new TButton(this);
     StartButton->SetName("StartButton");
@@ -45,7 +47,9 @@ THelpForm::THelpForm(TComponent* AOwner, const frametexts::TFrameSettings& setti
     StartButton->SetBounds(StartButton->Left(), 105, 173, 25);
     StartButton->SetCaption("Start");
     StartButton->SetTabOrder(0);
-    StartButton->OnClick = [this](TObject* sender) { StartButtonClick(sender); };
+    StartButton->OnClick = [this](TObject* sender) {
+        StartButtonClick(sender);
+    };
 
     SetClientWidth(HelpRich->Width());
     FitClientToControls();
@@ -57,8 +61,7 @@ THelpForm::THelpForm(TComponent* AOwner, const frametexts::TFrameSettings& setti
 }
 
 void THelpForm::EnlargeForScreen() {
-    const double factor =
-        std::max(1.0, std::min(Screen->Height() / 450.0, Screen->Width() / 800.0));
+    const double factor = std::max(1.0, std::min(Screen->Height() / 450.0, Screen->Width() / 800.0));
     // The default rounding of nearbyint takes halves to the even neighbour.
     const int width = static_cast<int>(std::nearbyint(ClientWidth() * factor));
     const int height = static_cast<int>(std::nearbyint(ClientHeight() * factor));

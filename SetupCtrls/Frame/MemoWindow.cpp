@@ -13,6 +13,8 @@ void BuildMemoWindow(TCustomForm& form, const char* memoName, TMemo*& memo, TBut
     memo->SetBounds(8, 8, 305, 89);
     memo->SetReadOnly(true);
     memo->SetScrollBars(TScrollStyle::ssVertical);
+    // The memo is what the window is about: it goes by the window's caption.
+    memo->SetAccessibleName(form.AccessibleName());
 
     close = new TButton(&form);
     close->SetName("CloseButton");

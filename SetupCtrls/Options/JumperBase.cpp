@@ -77,6 +77,12 @@ void TJumperBase::SetOrientation(TOrientationType value) {
     Invalidate();
 }
 
+void TJumperBase::CapMoved() {
+    Invalidate();
+    AccessibleChanged(ui::TAccessibleChange::acName);
+    AccessibleChanged(ui::TAccessibleChange::acState);
+}
+
 ui::TColor TJumperBase::OutlineColor(ui::TColor fill) const {
     return FBorderStyle == ui::TBorderStyle::bsSingle ? ui::clBlack : fill;
 }

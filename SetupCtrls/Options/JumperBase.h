@@ -31,6 +31,12 @@ public:
     // Width and Height; repaints on a change.
     void SetOrientation(TOrientationType value);
 
+    // A button that says what it stands for (AccessibleName, "Jumper" without one) and where
+    // its cap is; pressing it does what a click does.
+    ui::TAccessibleRole AccessibleRole() const override { return ui::TAccessibleRole::arButton; }
+    bool AccessiblePressable() const override { return true; }
+    void AccessiblePress() override { Click(); }
+
 protected:
     TJumperBase(ui::TComponent* AOwner, int width, int height);
 
@@ -49,6 +55,9 @@ protected:
         if (ui::StoreChanged(field, value))
             Invalidate();
     }
+    // The cap moved: repaints, and assistive technology hears of the new name and state.
+    void CapMoved();
+    std::string DefaultAccessibleName() const override { return "Jumper"; }
 
     void Paint() final;
 

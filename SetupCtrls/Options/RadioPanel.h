@@ -38,6 +38,9 @@ public:
     // The handler may destroy the panel or the jumpers.
     void SelectJumper(TTwoJumper* J);
 
+    // A group named after the option it shows (the popup names it), which names its selector.
+    ui::TAccessibleRole AccessibleRole() const override { return ui::TAccessibleRole::arGrouping; }
+
     TRadioPanelChangeEvent OnRadioChange;
     // Never fired by the panel: the popup takes them over as its own activation events.
     ui::TNotifyEvent OnActivate;

@@ -9,7 +9,27 @@ TThreeJumper::TThreeJumper(ui::TComponent* AOwner) : TJumperBase(AOwner, 43, 18)
 void TThreeJumper::SetJumperState(TJumperState value) {
     if (value == TJumperState::jsOpen && !FAllowOpen)
         return;
-    Store(FJumperState, value);
+    if (ui::StoreChanged(FJumperState, value))
+        CapMoved();
+}
+
+void TThreeJumper::SetSideTexts(const std::string& left, const std::string& right) {
+    FLeftText = left;
+    FRightText = right;
+    AccessibleChanged(ui::TAccessibleChange::acName);
+}
+
+std::string TThreeJumper::AccessibleName() const {
+    const std::string name = TJumperBase::AccessibleName();
+    switch (FJumperState) {
+    case TJumperState::jsLeft:
+        return name + ", cap on " + FLeftText;
+    case TJumperState::jsRight:
+        return name + ", cap on " + FRightText;
+    case TJumperState::jsOpen:
+        break;
+    }
+    return name + ", open";
 }
 
 void TThreeJumper::SetAllowOpen(bool value) {

@@ -18,10 +18,19 @@ public:
     // Turning it off moves an open jumper to jsLeft; repaints on a change.
     bool AllowOpen() const { return FAllowOpen; }
     void SetAllowOpen(bool value);
+    // What the cap on the left pair, and on the right pair, of the horizontal drawing means
+    // ("16 CH SE"); by default which pins it covers.
+    const std::string& LeftText() const { return FLeftText; }
+    const std::string& RightText() const { return FRightText; }
+    void SetSideTexts(const std::string& left, const std::string& right);
 
     // Steps the cap jsOpen -> jsLeft -> jsRight -> jsOpen (jsLeft without AllowOpen), then
     // fires OnClick, which sees the new state.
     void Click() override;
+
+    // "Single Ended/Differential jumper 1, cap on 16 CH SE": what it stands for, and where its
+    // cap is.
+    std::string AccessibleName() const override;
 
 protected:
     void DrawHorizontal(ui::TCanvas& canvas, int W, int H) override;
@@ -31,6 +40,8 @@ private:
 
     TJumperState FJumperState = TJumperState::jsOpen;
     bool FAllowOpen = true;
+    std::string FLeftText = "pins 1 and 2";
+    std::string FRightText = "pins 2 and 3";
 };
 
 } // namespace setupctrls

@@ -8,9 +8,14 @@ namespace setupctrls {
 
 TTwoJumper::TTwoJumper(ui::TComponent* AOwner) : TJumperBase(AOwner, 34, 18) {}
 
+void TTwoJumper::SetClosed(bool value) {
+    if (ui::StoreChanged(FClosed, value))
+        CapMoved();
+}
+
 void TTwoJumper::Click() {
     FClosed = !FClosed;
-    Invalidate();
+    CapMoved();
     if (TRadioPanel* panel = ui::ExactClass<TRadioPanel>(Parent()); panel && panel->RadioEnabled()) {
         ui::TRef<TTwoJumper> guard(this);
         panel->SelectJumper(this);
@@ -18,6 +23,18 @@ void TTwoJumper::Click() {
             return;
     }
     TJumperBase::Click();
+}
+
+std::string TTwoJumper::AccessibleName() const {
+    return TJumperBase::AccessibleName() + (FClosed ? ", closed" : ", open");
+}
+
+ui::TAccessibleStates TTwoJumper::AccessibleStates() const {
+    ui::TAccessibleStates states = TJumperBase::AccessibleStates();
+    states.Include(ui::TAccessibleStateKind::asCheckable);
+    if (FClosed)
+        states.Include(ui::TAccessibleStateKind::asChecked);
+    return states;
 }
 
 void TTwoJumper::DrawHorizontal(ui::TCanvas& canvas, int W, int H) {

@@ -24,6 +24,9 @@ bool HasChannel(int channel) {
     return channel >= 0 && channel < TInputTable::Channels;
 }
 
+// The captions of the columns.
+const std::array<std::string, 3> Headers{"Channel", "Raw word", "Volts"};
+
 } // namespace
 
 TInputTable::TInputTable(ui::TComponent* AOwner) : ui::TGraphicControl(AOwner) {
@@ -38,12 +41,16 @@ void TInputTable::SetReading(int channel, std::optional<uint16_t> word) {
     if (!HasChannel(channel) || !ui::StoreChanged(FReadings[static_cast<size_t>(channel)], word))
         return;
     Invalidate();
+    AccessibleItemChanged(channel);
 }
 
 void TInputTable::SetRange(TInputRange value) {
     if (!ui::StoreChanged(FRange, value))
         return;
     Invalidate();
+    for (int channel = 0; channel < Channels; ++channel)
+        if (FReadings[static_cast<size_t>(channel)])
+            AccessibleItemChanged(channel);
 }
 
 std::array<std::string, 3> TInputTable::RowTexts(int channel) const {
@@ -58,13 +65,20 @@ double TInputTable::BarFraction(int channel) const {
     return word ? RangeFraction(*word, FRange) : 0.0;
 }
 
+ui::TAccessibleItem TInputTable::AccessibleItem(int index) const {
+    const std::array<std::string, 3> texts = RowTexts(index);
+    const std::string reading = Reading(index) ? texts[1] + ", " + texts[2] : "no reading";
+    return {ui::TAccessibleRole::arListItem, Headers[0] + " " + texts[0] + ": " + reading,
+            TRect{0, (index + 1) * RowHeight, Width(), (index + 2) * RowHeight}};
+}
+
 void TInputTable::Paint() {
     ui::TCanvas& canvas = *Canvas();
     canvas.Brush()->SetStyle(ui::TBrushStyle::bsSolid);
     canvas.Brush()->SetColor(ui::clWindow);
     canvas.FillRect(ClientRect());
     canvas.Font()->Assign(*Font());
-    PaintRow(0, {"Channel", "Raw word", "Volts"}, 0.0);
+    PaintRow(0, Headers, 0.0);
     for (int channel = 0; channel < Channels; ++channel)
         PaintRow(channel + 1, RowTexts(channel), BarFraction(channel));
 }

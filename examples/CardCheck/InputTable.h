@@ -35,6 +35,12 @@ public:
     // The length of the channel's bar as a part of its full length, 0 without a reading.
     double BarFraction(int channel) const;
 
+    // A list, named by the group it sits in, of one item per channel that says what its row
+    // shows ("Channel 8: 0x8888, 0.3333 V").
+    ui::TAccessibleRole AccessibleRole() const override { return ui::TAccessibleRole::arList; }
+    int AccessibleItemCount() const override { return Channels; }
+    ui::TAccessibleItem AccessibleItem(int index) const override;
+
 protected:
     void Paint() override;
 

@@ -3,6 +3,7 @@
 #include "DacFormTest.h"
 #include "NamedRow.h"
 
+#include "ui/testing/Accessible.h"
 #include "ui/testing/Appearance.h"
 #include "ui/testing/UiTest.h"
 #include "ui/util/NumberFormat.h"
@@ -202,3 +203,34 @@ TEST_P(OneCardInAPalette, EveryEnabledTextIsReadable) {
 
 INSTANTIATE_TEST_SUITE_P(Palettes, OneCardInAPalette, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Dark" : "Default"; });
+
+// A screen reader reads and moves the slider in the volts of the readout, the readout next to
+// it says what was written, and the controls around it are named by the captions beside them.
+TEST_F(OneCard, TheSliderSpeaksInTheVoltsItSets) {
+    ClickInitialize();
+    Calls();
+    ui::testing::SetAccessibleValue(Form().Value, 5.0);
+    EXPECT_EQ(Form().Value->Position(), 32768);
+    EXPECT_EQ(Calls(), CallList{"RelOutPort 0 12 2048"});
+    EXPECT_EQ(Form().LOutput->Caption(), "xxxx100000000000  800 5.000000 Volts");
+    MoveSliderTo(6656);
+    EXPECT_EQ(ui::testing::AccessibleValue(Form().Value), 1.015625);
+    const ui::testing::TAccessibleNode slider = ui::testing::AccessibleTree(Form().Value);
+    EXPECT_EQ(slider.Name, "Actual Output Values");
+    EXPECT_EQ(slider.LabelledBy, "Actual Output Values");
+    const ui::testing::TAccessibleNode group = ui::testing::AccessibleTree(Form().GroupOutput);
+    EXPECT_EQ(group.Name, "Values");
+    EXPECT_EQ(group.ChildSummary(),
+              (CallList{"StaticText xxxx000110100000  1A0 1.015630 Volts", "StaticText Actual Output Values",
+                        "Slider Actual Output Values"}));
+    EXPECT_EQ(ui::testing::AccessibleTree(Form().AddressList).LabelledBy, "PCI DAC Card Addresses");
+}
+
+TEST_F(OneCard, TheReadoutAnnouncesEachMove) {
+    ClickInitialize();
+    ui::testing::TAccessibleEventLog log;
+    MoveSliderTo(49152);
+    EXPECT_TRUE(log.Contains("NameChanged StaticText xxxx110000000000  C00 7.500000 Volts"))
+        << ::testing::PrintToString(log.Events);
+    EXPECT_TRUE(log.Contains("ValueChanged Slider Actual Output Values"));
+}

@@ -7,6 +7,7 @@
 #include "SetupCtrls/Frame/HelpForm.h"
 #include "SetupCtrls/Frame/TechForm.h"
 #include "ui/core/Screen.h"
+#include "ui/testing/Accessible.h"
 #include "ui/testing/UiTest.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,12 @@ TEST_F(HelpWindowTest, EnterInTheTextBoxDoesNotPressStart) {
     EXPECT_TRUE(Help->Visible());
     uit::PressKey(Help->HelpRich, "Escape");
     EXPECT_FALSE(Help->Visible());
+}
+
+// A screen reader names the help text by the header above it.
+TEST_F(HelpWindowTest, TheTextIsNamedByItsHeader) {
+    uit::ShowAndWait(Help);
+    EXPECT_EQ(uit::AccessibleTree(Help->HelpRich).Name, "How to use this program");
 }
 
 TEST_F(HelpWindowTest, StartWithoutABoardOnlyHidesTheWindow) {

@@ -14,6 +14,7 @@
 #include "ui/core/Application.h"
 #include "ui/core/MenuItem.h"
 #include "ui/core/ProgramInfo.h"
+#include "ui/testing/Accessible.h"
 #include "ui/testing/Appearance.h"
 #include "ui/testing/UiTest.h"
 #include "ui/util/NumberFormat.h"
@@ -92,7 +93,10 @@ struct OneCard : CardCheckTest {
         const std::vector<uit::TShownText> texts = {
             {"header", header, uit::EmptyCaption(header)},
             {"table", Form->InputTable, uit::FontInBackground(Form->InputTable)},
-            {"channel selector", Form->ChannelBox, [this] { Form->ChannelBox->SetItemIndex(-1); }},
+            {"channel selector", Form->ChannelBox,
+             [this] {
+                 Form->ChannelBox->SetItemIndex(-1);
+             }},
             {"start button", Form->StartButton, uit::EmptyCaption(Form->StartButton)},
             {"hint", Form->StartHint, uit::EmptyCaption(Form->StartHint)},
             {"inputs box caption", Form->InputBox, uit::FontInBackground(Form->InputBox)},
@@ -318,4 +322,34 @@ TEST_F(OneCard, ADescriptionThatRaisesLeavesAWholeFrameAndAnErrorBox) {
     EXPECT_EQ(Header(), "No MX-4820 Found");
     EXPECT_TRUE(uit::WaitUntil([&] { return Form->SetSup->HelpForm()->Visible(); }))
         << "the help window still comes";
+}
+
+// The table of the inputs is a list, named by its group, of a row per channel that says its
+// channel, word and volts, and each reading is announced.
+TEST_F(OneCard, TheInputTableSpeaksARowPerChannel) {
+    Build();
+    const uit::TAccessibleNode before = uit::AccessibleTree(Form->InputTable);
+    EXPECT_EQ(before.Role, "List");
+    EXPECT_EQ(before.Name, "A/D inputs of the first MX-4820");
+    ASSERT_EQ(before.Children.size(), 16u);
+    EXPECT_EQ(before.Children[3].Role, "ListItem");
+    EXPECT_EQ(before.Children[3].Name, "Channel 3: no reading");
+    const TPoint origin = Form->InputTable->ClientToScreen({0, 0});
+    EXPECT_EQ(before.Children[3].Bounds,
+              Bounds(origin.X, origin.Y + 4 * cardcheck::TInputTable::RowHeight, Form->InputTable->Width(),
+                     cardcheck::TInputTable::RowHeight));
+    uit::TAccessibleEventLog log;
+    StartRun();
+    EXPECT_TRUE(log.Contains("NameChanged ListItem Channel 8: 0x8888, " + TableRow(8)[2]))
+        << ::testing::PrintToString(log.Events);
+    EXPECT_EQ(uit::AccessibleTree(Form->InputTable).Children[8].Name, "Channel 8: 0x8888, " + TableRow(8)[2]);
+}
+
+// The board, the header and the card list speak as in Settings.
+TEST_F(OneCard, TheBoardHeaderAndCardListAreNamed) {
+    Build();
+    const uit::TAccessibleNode window = uit::AccessibleTree(Form.get());
+    EXPECT_NE(window.Find("Graphic", "MX-4820 card"), nullptr);
+    EXPECT_NE(window.Find("StaticText", Header()), nullptr);
+    EXPECT_EQ(uit::AccessibleTree(Form->SetSup->PCIForm()->PCIMemo).Name, "MX-4820 Cards installed");
 }

@@ -21,10 +21,13 @@ public:
     bool Cancel() const { return FCancel; }
     void SetCancel(bool value);
 
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::arButton; }
+
 protected:
     QWidget* CreateWidget(QWidget* parentWidget) override;
     void UpdateWidget() override;
     void TextChanged() override;
+    std::string DefaultAccessibleName() const override { return SpokenCaption(Caption()); }
 
 private:
     qt::ButtonWidget* Button() const;

@@ -1,6 +1,7 @@
 #include "ui/controls/ComboBox.h"
 
 #include "ui/controls/ComboBoxStrings.h"
+#include "ui/qt/Accessibility.h"
 #include "ui/qt/Guarded.h"
 #include "ui/qt/PasteGuard.h"
 #include "ui/qt/QtConvert.h"
@@ -124,6 +125,11 @@ void TComboBox::UserEdited(const QString& text) {
     Change();
 }
 
+void TComboBox::AccessiblePress() {
+    if (HandleAllocated())
+        Combo()->showPopup();
+}
+
 QComboBox* TComboBox::Combo() const {
     return static_cast<QComboBox*>(Widget());
 }
@@ -137,6 +143,7 @@ QWidget* TComboBox::CreateWidget(QWidget* parentWidget) {
     qt::GuardPaste(combo);
     QObject::connect(combo, &QComboBox::activated,
                      [this](int index) { qt::Guarded([&] { UserChose(index); }); });
+    qt::SpeakFor(combo, AccessibleSide());
     return combo;
 }
 

@@ -44,6 +44,16 @@ public:
 
     TNotifyEvent OnChange;
 
+    // As list boxes go on the desktop's accessibility bus: it goes by the text it shows, and
+    // what names it (its label, its group) comes as its label relation, unless it is given a name.
+    // Pressing it opens the list.
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::arComboBox; }
+    std::string AccessibleName() const override {
+        return GivenAccessibleName().empty() ? Text() : GivenAccessibleName();
+    }
+    bool AccessiblePressable() const override { return true; }
+    void AccessiblePress() override;
+
 protected:
     // Fires OnChange.
     virtual void Change();

@@ -1,5 +1,6 @@
 #include "ui/controls/GroupBox.h"
 
+#include "ui/qt/Accessibility.h"
 #include "ui/qt/QtConvert.h"
 #include "ui/qt/Surface.h"
 #include "ui/qt/SystemPalette.h"
@@ -35,6 +36,8 @@ QWidget* TGroupBox::CreateWidget(QWidget* parentWidget) {
     auto* box = new qt::Host<QGroupBox>(Peer(), parentWidget);
     if (QStyle* style = ClassicFrameStyle())
         box->setStyle(style);
+    // The layer's interface, which holds the box's graphic children too.
+    qt::SpeakFor(box, AccessibleSide());
     return box;
 }
 

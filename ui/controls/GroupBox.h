@@ -14,12 +14,16 @@ public:
     explicit TGroupBox(TComponent* AOwner);
     UI_CLASS(TGroupBox, TWinControl)
 
+    // Named by its caption; the controls in it without a name of their own take it.
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::arGrouping; }
+
 protected:
     QWidget* CreateWidget(QWidget* parentWidget) override;
     void UpdateWidget() override;
     void TextChanged() override;
     void ColorChanged() override;
     void FontChanged() override;
+    std::string DefaultAccessibleName() const override { return SpokenCaption(Caption()); }
     QGroupBox* GroupWidget() const;
 
 private:

@@ -1,5 +1,6 @@
 #include "ui/controls/Label.h"
 
+#include "ui/core/WinControl.h"
 #include "ui/qt/QtConvert.h"
 #include "ui/qt/TextMeasure.h"
 
@@ -89,6 +90,18 @@ void TLabel::Loaded() {
 
 void TLabel::TextChanged() {
     AdjustBounds();
+    if (FFocusControl)
+        FFocusControl->AccessibleChanged(TAccessibleChange::acName);
+}
+
+void TLabel::SetFocusControl(TWinControl* value) {
+    if (value == FFocusControl)
+        return;
+    if (FFocusControl && FFocusControl->AccessibleLabel() == this)
+        FFocusControl->SetAccessibleLabel(nullptr);
+    FFocusControl = value;
+    if (FFocusControl)
+        FFocusControl->SetAccessibleLabel(this);
 }
 
 void TLabel::FontChanged() {

@@ -35,10 +35,16 @@ public:
     bool CanAutoSize(int& newWidth, int& newHeight) override;
     void Loaded() override;
 
+    // The control that the label stands for: its caption names that control.
+    TWinControl* FocusControl() const { return FFocusControl; }
+    void SetFocusControl(TWinControl* value);
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::arLabel; }
+
 protected:
     void Paint() override;
     void TextChanged() override;
     void FontChanged() override;
+    std::string DefaultAccessibleName() const override { return SpokenCaption(Caption()); }
 
 private:
     // Resizes to the text when AutoSize is on; a right-aligned label keeps its right edge.
@@ -59,6 +65,7 @@ private:
     TTextLayout FLayout = TTextLayout::tlTop;
     bool FTransparent = false;
     bool FWordWrap = false;
+    TRef<TWinControl> FFocusControl;
 };
 
 } // namespace ui

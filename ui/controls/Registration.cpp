@@ -20,7 +20,8 @@ void RegisterTextControls() {
         .Enum("Layout", &TLabel::SetLayout)
         .Bool("Transparent", &TLabel::SetTransparent)
         .Bool("AutoSize", &TLabel::SetAutoSize)
-        .Bool("WordWrap", &TLabel::SetWordWrap);
+        .Bool("WordWrap", &TLabel::SetWordWrap)
+        .Reference("FocusControl", &TLabel::SetFocusControl);
     TPublish<TMemo>()
         .Strings("Lines", &TMemo::Lines)
         .Enum("ScrollBars", &TMemo::SetScrollBars)

@@ -31,6 +31,8 @@ public:
     bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool value) { FReadOnly = value; }
 
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::arText; }
+
 protected:
     QWidget* CreateWidget(QWidget* parentWidget) override;
     void UpdateWidget() override;

@@ -34,6 +34,7 @@ void TStatusBar::SetSimpleText(const std::string& value) {
 }
 
 void TStatusBar::ApplyText() {
+    AccessibleChanged(TAccessibleChange::acName);
     if (!HandleAllocated())
         return;
     auto* bar = static_cast<QStatusBar*>(Widget());

@@ -16,7 +16,11 @@ public:
     const std::string& SimpleText() const { return FSimpleText; }
     void SetSimpleText(const std::string& value);
 
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::arStatusBar; }
+
 protected:
+    // The text it shows.
+    std::string DefaultAccessibleName() const override { return FSimplePanel ? FSimpleText : std::string(); }
     QWidget* CreateWidget(QWidget* parentWidget) override;
     void UpdateWidget() override;
 

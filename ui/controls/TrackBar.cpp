@@ -1,10 +1,12 @@
 #include "ui/controls/TrackBar.h"
 
+#include "ui/qt/Accessibility.h"
 #include "ui/qt/Guarded.h"
 #include "ui/qt/TrackBarSlider.h"
 
 #include <QSignalBlocker>
 #include <algorithm>
+#include <cmath>
 
 namespace ui {
 
@@ -21,6 +23,7 @@ QWidget* TTrackBar::CreateWidget(QWidget* parentWidget) {
     auto* slider = new qt::TrackBarSlider(Peer(), parentWidget);
     QObject::connect(slider, &QSlider::valueChanged,
                      [this](int value) { qt::Guarded([&] { SliderMoved(value); }); });
+    qt::SpeakFor(slider, AccessibleSide());
     return slider;
 }
 
@@ -49,8 +52,10 @@ void TTrackBar::SetParams(int position, int min, int max) {
     FMax = max;
     FPosition = position;
     ApplyParams();
-    if (moved)
-        Changed();
+    if (!moved)
+        return;
+    AccessibleChanged(TAccessibleChange::acValue);
+    Changed();
 }
 
 // The window follows the program's values without reporting them back as the user's.
@@ -65,7 +70,28 @@ void TTrackBar::ApplyParams() {
 void TTrackBar::SliderMoved(int value) {
     if (!StoreChanged(FPosition, value))
         return;
+    AccessibleChanged(TAccessibleChange::acValue);
     Changed();
+}
+
+void TTrackBar::SetAccessibleMeaning(std::function<double(int)> valueAt,
+                                     std::function<int(double)> positionOf) {
+    FValueAt = std::move(valueAt);
+    FPositionOf = std::move(positionOf);
+    AccessibleChanged(TAccessibleChange::acValue);
+}
+
+double TTrackBar::ValueAt(int position) const {
+    return FValueAt ? FValueAt(position) : position;
+}
+
+std::optional<TAccessibleValue> TTrackBar::AccessibleValue() const {
+    return TAccessibleValue{ValueAt(FPosition), ValueAt(FMin), ValueAt(FMax),
+                            ValueAt(FMin + FLineSize) - ValueAt(FMin)};
+}
+
+void TTrackBar::SetAccessibleValue(double value) {
+    SetPosition(FPositionOf ? FPositionOf(value) : static_cast<int>(std::lround(value)));
 }
 
 void TTrackBar::Changed() {

@@ -4,6 +4,8 @@
 
 #include "ui/core/WinControl.h"
 
+#include <functional>
+
 namespace ui {
 
 namespace qt {
@@ -41,6 +43,15 @@ public:
 
     TNotifyEvent OnChange;
 
+    // What a position stands for, as assistive technology reads and sets the slider: the
+    // quantity at a position, and the position that sets a quantity. Without them, the position.
+    void SetAccessibleMeaning(std::function<double(int)> valueAt, std::function<int(double)> positionOf);
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::arSlider; }
+    // The quantity at Position, between those at Min and Max, in steps of a line.
+    std::optional<TAccessibleValue> AccessibleValue() const override;
+    // Moves to the position of the quantity, which fires OnChange.
+    void SetAccessibleValue(double value) override;
+
 protected:
     // Fires OnChange.
     virtual void Changed();
@@ -53,6 +64,7 @@ private:
     void ApplyParams();
     void ApplyLook();
     void SliderMoved(int value);
+    double ValueAt(int position) const;
 
     int FMin = 0;
     int FMax = 10;
@@ -62,6 +74,8 @@ private:
     int FFrequency = 1;
     TTickMark FTickMarks = TTickMark::tmBottomRight;
     TTrackBarOrientation FOrientation = TTrackBarOrientation::trHorizontal;
+    std::function<double(int)> FValueAt;
+    std::function<int(double)> FPositionOf;
 };
 
 } // namespace ui

@@ -2,6 +2,7 @@
 
 #include "ui/base/Exception.h"
 #include "ui/core/WinControl.h"
+#include "ui/qt/Accessibility.h"
 
 #include <algorithm>
 
@@ -18,6 +19,7 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FFont(std::make_uni
 TControl::~TControl() {
     if (FParent)
         FParent->RemoveControl(this);
+    qt::ForgetGraphic(*this);
 }
 
 void TControl::SetParent(TWinControl* parent) {
@@ -37,6 +39,8 @@ void TControl::SetParent(TWinControl* parent) {
     }
     RememberAnchorOrigin();
     ParentChanged();
+    // A control named after its group now sits in another.
+    AccessibleChanged(TAccessibleChange::acName);
 }
 
 void TControl::SetParentComponent(TComponent* parent) {
@@ -142,6 +146,7 @@ void TControl::SetVisible(bool value) {
     VisibleChanged();
     if (value)
         Invalidate();
+    AccessibleChanged(value ? TAccessibleChange::acShown : TAccessibleChange::acHidden);
 }
 
 void TControl::VisibleChanged() {
@@ -161,6 +166,7 @@ void TControl::SetEnabled(bool value) {
         return;
     EnabledChanged();
     Invalidate();
+    AccessibleChanged(TAccessibleChange::acState);
 }
 
 void TControl::SetColor(TColor value) {
@@ -211,6 +217,88 @@ void TControl::SetCaption(const std::string& value) {
         return;
     TextChanged();
     Invalidate();
+    AccessibleChanged(TAccessibleChange::acName);
+}
+
+void TControl::SetHint(const std::string& value) {
+    if (!StoreChanged(FHint, value))
+        return;
+    AccessibleChanged(TAccessibleChange::acDescription);
+}
+
+// Accessibility ----------------------------------------------------------------------------
+
+std::string TControl::AccessibleName() const {
+    if (!FAccessibleName.empty())
+        return FAccessibleName;
+    if (FAccessibleLabel)
+        return SpokenCaption(FAccessibleLabel->Caption());
+    if (std::string own = DefaultAccessibleName(); !own.empty())
+        return own;
+    return NamedByGroup() ? FParent->AccessibleName() : std::string();
+}
+
+bool TControl::NamedByGroup() const {
+    return FAccessibleName.empty() && !FAccessibleLabel && DefaultAccessibleName().empty() && FParent &&
+           FParent->AccessibleRole() == TAccessibleRole::arGrouping;
+}
+
+void TControl::SetAccessibleName(const std::string& value) {
+    if (!StoreChanged(FAccessibleName, value))
+        return;
+    AccessibleChanged(TAccessibleChange::acName);
+}
+
+std::string TControl::AccessibleDescription() const {
+    return FAccessibleDescription.empty() ? FHint : FAccessibleDescription;
+}
+
+void TControl::SetAccessibleDescription(const std::string& value) {
+    if (!StoreChanged(FAccessibleDescription, value))
+        return;
+    AccessibleChanged(TAccessibleChange::acDescription);
+}
+
+TAccessibleStates TControl::AccessibleStates() const {
+    TAccessibleStates states;
+    if (!Showing())
+        states.Include(TAccessibleStateKind::asInvisible);
+    if (!FEnabled)
+        states.Include(TAccessibleStateKind::asDisabled);
+    return states;
+}
+
+void TControl::SetAccessibleLabel(TControl* label) {
+    if (label == FAccessibleLabel)
+        return;
+    FAccessibleLabel = label;
+    AccessibleChanged(TAccessibleChange::acName);
+}
+
+std::optional<TAccessibleChild> TControl::AccessibleLabelledBy() const {
+    if (FAccessibleLabel)
+        return FAccessibleLabel->AccessibleNode();
+    if (NamedByGroup())
+        return FParent->AccessibleNode();
+    return std::nullopt;
+}
+
+TRect TControl::AccessibleBounds() const {
+    const TPoint origin = ClientToScreen({0, 0});
+    return Bounds(origin.X, origin.Y, FWidth, FHeight);
+}
+
+QWidget* TControl::AccessibleParentWindow() const {
+    return FParent ? FParent->ClientWidget() : nullptr;
+}
+
+void TControl::AccessibleItemChanged(int index) {
+    qt::AnnounceItem(*this, index);
+}
+
+// A graphic control speaks through an interface of its own; windowed controls through their window.
+void TControl::AccessibleChanged(TAccessibleChange change) {
+    qt::Announce(*this, change);
 }
 
 void TControl::SetAlign(TAlign value) {

@@ -5,6 +5,7 @@
 #include "ui/base/Messages.h"
 #include "ui/core/Component.h"
 #include "ui/graphics/GraphicsObjects.h"
+#include "ui/qt/AccessiblePeer.h"
 
 #include <memory>
 #include <string>
@@ -25,7 +26,7 @@ using TControlStyle = TSet<TControlStyleKind>;
 constexpr int MinCoordinate = -32768;
 constexpr int MaxCoordinate = 32767;
 
-class TControl : public TComponent {
+class TControl : public TComponent, private TAccessiblePeer {
 public:
     explicit TControl(TComponent* AOwner);
     ~TControl() override;
@@ -82,7 +83,8 @@ public:
     const std::string& Text() const { return FText; }
     void SetText(const std::string& value) { SetCaption(value); }
     const std::string& Hint() const { return FHint; }
-    void SetHint(const std::string& value) { FHint = value; }
+    // The hint is also what the control says of itself unless AccessibleDescription is given.
+    void SetHint(const std::string& value);
     bool ShowHint() const { return FShowHint; }
     void SetShowHint(bool value) { FShowHint = value; }
     bool ParentShowHint() const { return FParentShowHint; }
@@ -133,6 +135,47 @@ public:
     void ParentFontChanged();
     void ParentColorChanged();
 
+    // What the control is to assistive technology (a screen reader, a magnifier).
+    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::arPane; }
+    // AccessibleName when given, else the caption of the label that stands for the control,
+    // else what the control shows as its caption, else, for a control without a caption of its
+    // own (a list, a slider), the name of the group it sits in.
+    std::string AccessibleName() const override;
+    void SetAccessibleName(const std::string& value);
+    // The AccessibleName given, empty when none is.
+    const std::string& GivenAccessibleName() const { return FAccessibleName; }
+    // AccessibleDescription when given, else the hint.
+    std::string AccessibleDescription() const override;
+    void SetAccessibleDescription(const std::string& value);
+    // Hidden (itself or a parent) and disabled; a control adds what it knows of itself.
+    TAccessibleStates AccessibleStates() const override;
+    // The label that names the control, or the group whose name it takes.
+    std::optional<TAccessibleChild> AccessibleLabelledBy() const override;
+    // The label whose caption names the control; set by the label.
+    TControl* AccessibleLabel() const { return FAccessibleLabel; }
+    void SetAccessibleLabel(TControl* label);
+    // The parts of the control that are no controls of their own (rows of a drawn table).
+    int AccessibleItemCount() const override { return 0; }
+    TAccessibleItem AccessibleItem(int) const override { return {}; }
+    // Whether assistive technology may press the control, and the press: what a click does.
+    bool AccessiblePressable() const override { return false; }
+    void AccessiblePress() override {}
+    // The quantity the control sets, in the units the user reads, and setting it as the user does.
+    std::optional<TAccessibleValue> AccessibleValue() const override { return std::nullopt; }
+    void SetAccessibleValue(double) override {}
+
+    // Whether the control takes its name from the group it sits in.
+    bool NamedByGroup() const;
+    // Tells assistive technology what changed, if it listens: about the control, or the name
+    // of one of its items.
+    virtual void AccessibleChanged(TAccessibleChange change);
+    void AccessibleItemChanged(int index);
+
+    // Layer internals: the side of the control that the backend reads, and the control's node in
+    // the accessible tree.
+    TAccessiblePeer* AccessibleSide() { return this; }
+    virtual TAccessibleChild AccessibleNode() { return {nullptr, this}; }
+
 protected:
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseMove(TShiftState shift, int x, int y);
@@ -151,10 +194,17 @@ protected:
     virtual void FontChanged();
     virtual void ColorChanged();
     virtual void ParentChanged() {}
+    // The caption a control shows as its name, spoken; none by default.
+    virtual std::string DefaultAccessibleName() const { return {}; }
 
     int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
 
 private:
+    TObject& AccessibleObject() override { return *this; }
+    TRect AccessibleBounds() const override;
+    std::vector<TAccessibleChild> AccessibleChildren() const override { return {}; }
+    QWidget* AccessibleParentWindow() const override;
+
     void RememberAnchorOrigin();
     void PassToParent(TMessage& message);
     void FireMouseEvent(const TMessage& message);
@@ -170,6 +220,9 @@ private:
     bool FFollowingParentFont = false;
     std::string FText;
     std::string FHint;
+    std::string FAccessibleName;
+    std::string FAccessibleDescription;
+    TRef<TControl> FAccessibleLabel;
     bool FShowHint = false;
     bool FParentShowHint = true;
     TAlign FAlign = TAlign::alNone;

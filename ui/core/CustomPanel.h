@@ -28,6 +28,7 @@ public:
 
 protected:
     void Paint() override;
+    std::string DefaultAccessibleName() const override { return SpokenCaption(Caption()); }
 
 private:
     void DrawBevel(TRect& r, TBevelCut cut);

@@ -3,6 +3,7 @@
 #include "ui/core/Application.h"
 #include "ui/core/MenuItem.h"
 #include "ui/core/Screen.h"
+#include "ui/qt/Accessibility.h"
 #include "ui/qt/FormWindow.h"
 #include "ui/qt/MenuBarMirror.h"
 #include "ui/qt/QtConvert.h"
@@ -37,6 +38,8 @@ QWidget* TCustomForm::CreateWidget(QWidget*) {
     FClient = new qt::Surface(Peer(), FWindow);
     FClient->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(FClient);
+    qt::SpeakFor(FWindow, AccessibleSide(), qt::TAccessiblePart::Frame);
+    qt::SpeakFor(FClient, AccessibleSide(), qt::TAccessiblePart::Client);
     return FWindow;
 }
 
@@ -245,6 +248,14 @@ bool TCustomForm::Active() const {
 
 void TCustomForm::TextChanged() {
     FWindow->setWindowTitle(qt::ToQString(Caption()));
+}
+
+std::string TCustomForm::DefaultAccessibleName() const {
+    return SpokenCaption(Caption());
+}
+
+TAccessibleRole TCustomForm::AccessibleRole() const {
+    return Application->MainForm() == this ? TAccessibleRole::arWindow : TAccessibleRole::arDialog;
 }
 
 void TCustomForm::PlaceOnFirstShow() {

@@ -92,6 +92,9 @@ public:
     TNotifyEvent OnHide;
     TCloseEvent OnClose;
 
+    // The main form is the program's window, the others its dialogs; named by the caption.
+    TAccessibleRole AccessibleRole() const override;
+
     // The handlers a stored form can bind by name, registered by the form class.
     const std::any* FindHandler(const std::string& name) const;
     // Fires OnCreate; ReadForm calls it once the form's stored definition is read.
@@ -117,6 +120,7 @@ protected:
     void BoundsChanged() override;
     void VisibleChanged() override;
     void TextChanged() override;
+    std::string DefaultAccessibleName() const override;
     void FocusMovedTo(TWinControl* control) override;
     virtual void Activate();
     virtual void Deactivate();

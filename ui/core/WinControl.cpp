@@ -3,6 +3,7 @@
 #include "ui/base/Exception.h"
 #include "ui/core/GraphicControl.h"
 #include "ui/core/Screen.h"
+#include "ui/qt/Accessibility.h"
 #include "ui/qt/EventBridge.h"
 #include "ui/qt/QtConvert.h"
 #include "ui/qt/Surface.h"
@@ -98,7 +99,9 @@ void TWinControl::DestroyHandle() {
 }
 
 QWidget* TWinControl::CreateWidget(QWidget* parentWidget) {
-    return new qt::Surface(Peer(), parentWidget);
+    auto* surface = new qt::Surface(Peer(), parentWidget);
+    qt::SpeakFor(surface, AccessibleSide());
+    return surface;
 }
 
 void TWinControl::UpdateWidget() {
@@ -106,7 +109,47 @@ void TWinControl::UpdateWidget() {
     FWidget->setEnabled(Enabled());
     ApplyFont();
     ApplyFocusPolicy();
+    ApplyAccessibleText();
     FWidget->setVisible(Visible());
+}
+
+void TWinControl::ApplyAccessibleText() {
+    if (FWidget && !qt::SpeaksFor(FWidget))
+        qt::ApplyAccessibleText(FWidget, AccessibleName(), AccessibleDescription());
+}
+
+void TWinControl::AccessibleChanged(TAccessibleChange change) {
+    if (!FWidget)
+        return;
+    if (!qt::SpeaksFor(FWidget)) {
+        ApplyAccessibleText();
+    } else if (change != TAccessibleChange::acShown && change != TAccessibleChange::acHidden) {
+        // Qt announces a window that shows or hides itself.
+        qt::Announce(FWidget, change);
+    }
+    if (change == TAccessibleChange::acName)
+        for (TControl* child : FControls)
+            if (child->NamedByGroup())
+                child->AccessibleChanged(change);
+}
+
+TAccessibleStates TWinControl::AccessibleStates() const {
+    TAccessibleStates states = TControl::AccessibleStates();
+    if (FTabStop)
+        states.Include(TAccessibleStateKind::asFocusable);
+    if (Focused())
+        states.Include(TAccessibleStateKind::asFocused);
+    return states;
+}
+
+std::vector<TAccessibleChild> TWinControl::AccessibleChildren() const {
+    std::vector<TAccessibleChild> children;
+    for (TControl* child : FControls) {
+        const TAccessibleChild node = child->AccessibleNode();
+        if (child->Visible() && (node.Window || node.Graphic))
+            children.push_back(node);
+    }
+    return children;
 }
 
 // A tab stop takes the focus by Tab and by click. Otherwise a window that takes the focus by
@@ -355,6 +398,33 @@ void TWinControl::MouseInput(uint32_t msg, TShiftState shift, TPoint p) {
 void TWinControl::FocusTaken() {
     FocusMovedTo(this);
 }
+
+void TWinControl::FocusIn(TFocusWay way) {
+    KeyboardFocusIn(way);
+}
+
+void TWinControl::FocusOut() {
+    KeyboardFocusOut();
+}
+
+bool TWinControl::KeyInput(uint16_t key, TShiftState shift) {
+    KeyDown(key, shift);
+    return key == 0;
+}
+
+bool TWinControl::TabWithin(bool forward) {
+    return TabInside(forward);
+}
+
+void TWinControl::KeyDown(uint16_t&, TShiftState) {}
+
+bool TWinControl::TabInside(bool) {
+    return false;
+}
+
+void TWinControl::KeyboardFocusIn(TFocusWay) {}
+
+void TWinControl::KeyboardFocusOut() {}
 
 void TWinControl::FocusMovedTo(TWinControl* control) {
     if (Parent())

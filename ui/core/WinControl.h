@@ -60,6 +60,13 @@ public:
 
     TPoint ClientToScreen(TPoint p) const override;
 
+    // Focusable with a tab stop, and focused.
+    TAccessibleStates AccessibleStates() const override;
+    TAccessibleChild AccessibleNode() override { return {FWidget, nullptr}; }
+    // The window speaks, or, for a window that keeps its toolkit interface, is given the new
+    // name and description; the children named after this control follow it.
+    void AccessibleChanged(TAccessibleChange change) override;
+
     // Layer internals.
     bool HandleAllocated() const { return FWidget != nullptr; }
     QWidget* Widget() const { return FWidget; }
@@ -82,6 +89,15 @@ protected:
     void DestroyControls();
     // The side of the control that its windows report to.
     TWindowPeer* Peer() { return this; }
+
+    // The keyboard, while the window has the focus: a key pressed (a control that uses it sets
+    // Key to 0); Tab or Shift+Tab (forward false), answered true by a control that moves the
+    // focus among parts of its own rather than letting it go on; the window taking the focus,
+    // and losing it.
+    virtual void KeyDown(uint16_t& Key, TShiftState Shift);
+    virtual bool TabInside(bool forward);
+    virtual void KeyboardFocusIn(TFocusWay way);
+    virtual void KeyboardFocusOut();
 
     // Fire OnEnter and OnExit; the focus tracking of the form calls them.
     virtual void DoEnter();
@@ -108,10 +124,16 @@ private:
     void PointerLeft() override;
     void MouseInput(uint32_t msg, TShiftState shift, TPoint p) override;
     void FocusTaken() override;
+    void FocusIn(TFocusWay way) override;
+    void FocusOut() override;
+    bool KeyInput(uint16_t key, TShiftState shift) override;
+    bool TabWithin(bool forward) override;
+    std::vector<TAccessibleChild> AccessibleChildren() const override;
 
     void ApplyGeometry();
     void ApplyFocusPolicy();
     void ApplyFont();
+    void ApplyAccessibleText();
     // The visible graphic children whose painting falls to this control.
     bool PaintsChild(const TControl* child) const;
 

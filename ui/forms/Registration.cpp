@@ -28,6 +28,8 @@ void RegisterControls() {
         .String("Caption", &TControl::SetCaption)
         .String("Text", &TControl::SetText)
         .String("Hint", &TControl::SetHint)
+        .String("AccessibleName", &TControl::SetAccessibleName)
+        .String("AccessibleDescription", &TControl::SetAccessibleDescription)
         .Bool("ShowHint", &TControl::SetShowHint)
         .Bool("ParentShowHint", &TControl::SetParentShowHint)
         .Enum("Align", &TControl::SetAlign)

@@ -7,6 +7,7 @@
 #include "ui/qt/QtConvert.h"
 #include "ui/qt/WindowPeer.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -18,7 +19,7 @@ namespace {
 
 const char* const PeerProperty = "uiWindowPeer";
 
-TShiftState ShiftOf(const QMouseEvent* event) {
+TShiftState ShiftOf(const QInputEvent* event) {
     TShiftState shift;
     const auto mods = event->modifiers();
     if (mods & Qt::ShiftModifier)
@@ -27,11 +28,41 @@ TShiftState ShiftOf(const QMouseEvent* event) {
         shift.Include(TShiftKind::ssCtrl);
     if (mods & Qt::AltModifier)
         shift.Include(TShiftKind::ssAlt);
-    if (event->buttons() & Qt::LeftButton)
+    const auto* mouse = dynamic_cast<const QMouseEvent*>(event);
+    if (mouse && mouse->buttons() & Qt::LeftButton)
         shift.Include(TShiftKind::ssLeft);
-    if (event->buttons() & Qt::RightButton)
+    if (mouse && mouse->buttons() & Qt::RightButton)
         shift.Include(TShiftKind::ssRight);
     return shift;
+}
+
+// The keys the controls handle; 0 for the others.
+uint16_t VirtualKeyOf(int key) {
+    switch (key) {
+    case Qt::Key_Tab:
+        return VK_TAB;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return VK_RETURN;
+    case Qt::Key_Escape:
+        return VK_ESCAPE;
+    case Qt::Key_Space:
+        return VK_SPACE;
+    case Qt::Key_End:
+        return VK_END;
+    case Qt::Key_Home:
+        return VK_HOME;
+    case Qt::Key_Left:
+        return VK_LEFT;
+    case Qt::Key_Up:
+        return VK_UP;
+    case Qt::Key_Right:
+        return VK_RIGHT;
+    case Qt::Key_Down:
+        return VK_DOWN;
+    default:
+        return 0;
+    }
 }
 
 uint32_t MessageOf(const QMouseEvent* event) {
@@ -106,6 +137,10 @@ TWindowPeer* PeerOf(const QWidget* widget) {
     return nullptr;
 }
 
+bool IsControlWindow(const QWidget* widget) {
+    return widget->property(PeerProperty).isValid();
+}
+
 void PaintWindow(TWindowPeer* peer, QWidget* widget, QPaintEvent* event) {
     Guarded([&] {
         const QRect dirty = event->rect();
@@ -150,6 +185,31 @@ bool MouseInput(TWindowPeer* peer, QMouseEvent* event) {
         peer->MouseInput(MessageOf(event), ShiftOf(event), {pos.x(), pos.y()});
     });
     return true;
+}
+
+bool KeyInput(TWindowPeer* peer, QKeyEvent* event) {
+    const uint16_t key = VirtualKeyOf(event->key());
+    bool used = false;
+    if (key)
+        Guarded([&] { used = peer->KeyInput(key, ShiftOf(event)); });
+    return used;
+}
+
+void FocusIn(TWindowPeer* peer, QFocusEvent* event) {
+    const TFocusWay way = event->reason() == Qt::TabFocusReason       ? TFocusWay::fwTab
+                          : event->reason() == Qt::BacktabFocusReason ? TFocusWay::fwBacktab
+                                                                      : TFocusWay::fwOther;
+    Guarded([&] { peer->FocusIn(way); });
+}
+
+void FocusOut(TWindowPeer* peer) {
+    Guarded([&] { peer->FocusOut(); });
+}
+
+bool TabWithin(TWindowPeer* peer, bool forward) {
+    bool within = false;
+    Guarded([&] { within = peer->TabWithin(forward); });
+    return within;
 }
 
 void PointerOver(TWindowPeer* peer, QWidget* widget, QPoint pos) {

@@ -1,5 +1,7 @@
 #include "ui/qt/Surface.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace ui::qt {
@@ -39,6 +41,37 @@ void Surface::enterEvent(QEnterEvent* event) {
 
 void Surface::leaveEvent(QEvent*) {
     PointerLeft(FPeer);
+}
+
+void Surface::keyPressEvent(QKeyEvent* event) {
+    if (!KeyInput(FPeer, event))
+        QWidget::keyPressEvent(event);
+}
+
+void Surface::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    FocusIn(FPeer, event);
+}
+
+void Surface::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    FocusOut(FPeer);
+}
+
+// A window that holds several stops of its own (the circles of a board) moves among them first;
+// past its last one the focus goes on, and where it comes round to the same window again, that
+// window starts over as if tabbed into.
+bool Surface::focusNextPrevChild(bool next) {
+    if (!hasFocus())
+        return QWidget::focusNextPrevChild(next);
+    if (TabWithin(FPeer, next))
+        return true;
+    const bool moved = QWidget::focusNextPrevChild(next);
+    if (hasFocus()) {
+        QFocusEvent again(QEvent::FocusIn, next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        FocusIn(FPeer, &again);
+    }
+    return moved;
 }
 
 } // namespace ui::qt

@@ -11,6 +11,9 @@ class QImage;
 
 namespace ui {
 
+// How the keyboard focus came to a window.
+enum class TFocusWay { fwTab, fwBacktab, fwOther };
+
 // The part of a window's dirty area where its graphic children are to be drawn over what
 // Qt painted there.
 struct TOverlayArea {
@@ -35,6 +38,14 @@ public:
     virtual void MouseInput(uint32_t msg, TShiftState shift, TPoint p) = 0;
     // The window, or a part of it, has taken the keyboard focus.
     virtual void FocusTaken() = 0;
+    // The window itself took the keyboard focus, or lost it.
+    virtual void FocusIn(TFocusWay) {}
+    virtual void FocusOut() {}
+    // A key pressed while the window has the focus; whether the control used it.
+    virtual bool KeyInput(uint16_t, TShiftState) { return false; }
+    // Tab (forward) or Shift+Tab while the window has the focus: whether the control moved the
+    // focus within itself, rather than to the next window.
+    virtual bool TabWithin(bool) { return false; }
 
     // Top-level windows only: the window manager moved, resized or re-stated the frame,
     // activated or deactivated the window, asked to close it, showed or hid it.
