@@ -73,15 +73,26 @@ TEST(SetupSupporter, TheTimerRunsExactlyWhileHelpIsPendingOrACalibrationRunIsOn)
     EXPECT_FALSE(s.TimerRunning());
 }
 
+// A host's handler may throw anything, not only an exception of the layer.
 TEST(SetupSupporter, AnExceptionInATickIsReportedAndTheFlagsStay) {
-    TFrameStage stage;
-    uit::TMessageBoxRecorder boxes;
-    stage.Supporter->SetOnBeginCalib([](TObject*) { throw Exception("The card did not answer"); });
-    stage.Supporter->SetCalibrating(true);
-    ASSERT_TRUE(uit::WaitUntil([&] { return !boxes.Boxes.empty(); }, 2000));
-    EXPECT_EQ(boxes.Boxes[0].Text, "The card did not answer");
-    EXPECT_TRUE(stage.Supporter->Calibrating());
-    EXPECT_TRUE(stage.Supporter->TimerRunning());
+    const struct {
+        const char* Name;
+        TNotifyEvent Fails;
+        const char* Reported;
+    } cases[] = {
+        {"an exception", [](TObject*) { throw Exception("The card did not answer"); }, "The card did not answer"},
+        {"an int", [](TObject*) { throw 42; }, "Unknown error"},
+    };
+    for (const auto& c : cases) {
+        TFrameStage stage;
+        uit::TMessageBoxRecorder boxes;
+        stage.Supporter->SetOnBeginCalib(c.Fails);
+        stage.Supporter->SetCalibrating(true);
+        ASSERT_TRUE(uit::WaitUntil([&] { return !boxes.Boxes.empty(); }, 2000)) << c.Name;
+        EXPECT_EQ(boxes.Boxes[0].Text, c.Reported) << c.Name;
+        EXPECT_TRUE(stage.Supporter->Calibrating()) << c.Name;
+        EXPECT_TRUE(stage.Supporter->TimerRunning()) << c.Name;
+    }
 }
 
 TEST(SetupSupporter, TheCloseButtonsHideTheirWindowAndOtherSendersAreAnError) {

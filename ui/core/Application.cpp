@@ -209,4 +209,14 @@ void ReportException(const std::exception& e) {
     Application->HandleException(e);
 }
 
+void ReportCurrentException() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        ReportException(e);
+    } catch (...) {
+        ReportException(Exception("Unknown error"));
+    }
+}
+
 } // namespace ui
