@@ -1,8 +1,12 @@
 #pragma once
-// A bar along the bottom edge of its parent. Without panels it is empty; with SimplePanel
-// on it shows SimpleText across its whole width.
+// A bar along the bottom edge of its parent. It shows its panels side by side, or with
+// SimplePanel on SimpleText across its whole width; without either it is empty.
 
+#include "ui/controls/StatusPanel.h"
 #include "ui/core/WinControl.h"
+
+#include <memory>
+#include <vector>
 
 namespace ui {
 
@@ -16,6 +20,13 @@ public:
     const std::string& SimpleText() const { return FSimpleText; }
     void SetSimpleText(const std::string& value);
 
+    // A new panel after the others; the bar owns it.
+    TStatusPanel* AddPanel();
+    int PanelCount() const { return static_cast<int>(FPanels.size()); }
+    TStatusPanel* Panels(int index) const;
+    // Layer internals: shows the panels as they are now.
+    void ApplyPanels();
+
 protected:
     QWidget* CreateWidget(QWidget* parentWidget) override;
     void UpdateWidget() override;
@@ -25,6 +36,7 @@ private:
 
     bool FSimplePanel = false;
     std::string FSimpleText;
+    std::vector<std::unique_ptr<TStatusPanel>> FPanels;
 };
 
 } // namespace ui
