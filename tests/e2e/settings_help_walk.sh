@@ -17,30 +17,8 @@ WM_PID=
 trap 'kill "$pid" "$WM_PID" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 fail() { echo "settings_help_walk: $*" >&2; exit 1; }
-
-
-# wait_window shown|hidden TITLE: waits up to ten seconds for the window to be so.
-wait_window() {
-    for _ in $(seq 100); do
-        if [ -n "$(visible_window "$2")" ]; then
-            [ "$1" = shown ] && return 0
-        else
-            [ "$1" = hidden ] && return 0
-        fi
-        sleep 0.1
-    done
-    fail "the window \"$2\" was not $1 in time"
-}
-wait_shown() { wait_window shown "$1"; }
-wait_hidden() { wait_window hidden "$1"; }
-
-# client_geometry WINDOW: sets X, Y, WIDTH and HEIGHT to the window's client area on the screen
-# (xwininfo's absolute corner; xdotool's position is off by the frame under openbox).
-client_geometry() {
-    eval "$(xwininfo -id "$1" | awk -F: '
-        /Absolute upper-left X/ { print "X=" $2 } /Absolute upper-left Y/ { print "Y=" $2 }
-        /^ *Width/ { print "WIDTH=" $2 } /^ *Height/ { print "HEIGHT=" $2 }' | tr -d ' ')"
-}
+wait_shown() { wait_window shown "$1" || fail "the window \"$1\" was not shown in time"; }
+wait_hidden() { wait_window hidden "$1" || fail "the window \"$1\" was not hidden in time"; }
 
 # crop WINDOW GEOMETRY FILE: what the window shows in that part of it, as an image file.
 crop() { import -window "$1" -crop "$2" +repage "$3"; }
@@ -140,11 +118,8 @@ xdotool click 1
 selector_shows same || fail "the selector did not come back to its first range"
 
 # File > Exit with the A/D popup still open.
-xdotool windowfocus --sync "$main" key alt+f
-for _ in $(seq 100); do
-    [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -ge 3 ] && break
-    sleep 0.1
-done
+xdotool windowfocus --sync "$main"
+open_menu "$pid" alt+f
 xdotool key e
 wait_for_exit "$pid"
 [ "$EXIT_STATUS" = 0 ] || fail "Settings ended with status $EXIT_STATUS"

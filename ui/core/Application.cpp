@@ -4,6 +4,7 @@
 #include "ui/core/Control.h"
 #include "ui/core/Form.h"
 #include "ui/qt/EventBridge.h"
+#include "ui/qt/Fonts.h"
 #include "ui/qt/Guarded.h"
 #include "ui/qt/QtConvert.h"
 #include "ui/qt/WindowPeer.h"
@@ -117,6 +118,7 @@ void TApplication::DestroyForms() {
 void TApplication::Initialize(int& argc, char** argv) {
     if (!QApplication::instance())
         FQtApp = std::make_unique<QApplication>(argc, argv);
+    qt::RegisterFormFonts();
     QObject::connect(qApp, &QApplication::focusChanged, [](QWidget*, QWidget* now) {
         qt::Guarded([&] {
             if (TWindowPeer* peer = qt::PeerOf(now))

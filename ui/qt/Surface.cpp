@@ -41,4 +41,9 @@ void Surface::leaveEvent(QEvent*) {
     PointerLeft(FPeer);
 }
 
+void Surface::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    WindowShown(FPeer);
+}
+
 } // namespace ui::qt

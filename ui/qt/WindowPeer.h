@@ -35,6 +35,8 @@ public:
     virtual void MouseInput(uint32_t msg, TShiftState shift, TPoint p) = 0;
     // The window, or a part of it, has taken the keyboard focus.
     virtual void FocusTaken() = 0;
+    // A window that the control paints itself has been shown, with the window it is in.
+    virtual void WindowShown() {}
 
     // Top-level windows only: the window manager moved, resized or re-stated the frame,
     // activated or deactivated the window, asked to close it, showed or hid it.
