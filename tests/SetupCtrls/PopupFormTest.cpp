@@ -92,14 +92,14 @@ TEST(PopupForm, OpensWhereThePanelStoodShiftedAsTheBoardMovedAndStaysOnTheScreen
     struct Case {
         const char* Name;
         TPoint Panel;
-        TPoint Expected; // from the board's move; the screen's edges as given below
+        TPoint Expected; // from the board's move, or the screen's edges
+        bool AtFarEdges; // the outer frame's right and bottom edges on the screen's
     };
     // The board stands at (136, 192) and centres itself in the 400 × 300 form at (50, 50).
-    const int screenWidth = Screen->Width(), screenHeight = Screen->Height();
     const Case cases[] = {
-        {"shifted as the board moved", {200, 300}, {200 - 86, 300 - 142}},
-        {"past the left and top edges", {10, 20}, {0, 0}},
-        {"past the right and bottom edges", {5000, 5000}, {screenWidth - 217, screenHeight - 222}},
+        {"shifted as the board moved", {200, 300}, {200 - 86, 300 - 142}, false},
+        {"past the left and top edges", {10, 20}, {0, 0}, false},
+        {"past the right and bottom edges", {5000, 5000}, {}, true},
     };
     for (const Case& c : cases) {
         TBoardStage stage;
@@ -109,11 +109,15 @@ TEST(PopupForm, OpensWhereThePanelStoodShiftedAsTheBoardMovedAndStaysOnTheScreen
         auto* highlight = stage.Add("H", "&H", Bounds(10, 10, 20, 20), THighlightType::htSettings, true);
         highlight->SetRadioPanel(panel);
         stage.Show();
-        ASSERT_EQ(stage.Board->Left(), 50) << "the form's outer size has no frame offscreen";
+        ASSERT_EQ(stage.Board->Left(), 50) << "centred on the form's outer size";
         TPopupForm* popup = OpenPopup(highlight);
         ASSERT_NE(popup, nullptr) << c.Name;
-        EXPECT_EQ(popup->Left(), c.Expected.X) << c.Name;
-        EXPECT_EQ(popup->Top(), c.Expected.Y) << c.Name;
+        const TPoint expected =
+            c.AtFarEdges ? TPoint{Screen->Width() - popup->Width(), Screen->Height() - popup->Height()}
+                         : c.Expected;
+        EXPECT_EQ(popup->Left(), expected.X) << c.Name;
+        EXPECT_EQ(popup->Top(), expected.Y) << c.Name;
+        EXPECT_EQ(popup->ClientWidth(), 217) << c.Name;
     }
 }
 
@@ -171,8 +175,12 @@ TEST(PopupForm, ThePanelsActivationHandlersFireWithThePopupsActivation) {
     TBoardStage stage;
     auto* panel = MakePanel(stage, Bounds(50, 0, 217, 113));
     std::vector<std::string> log;
-    panel->OnActivate = [&](TObject*) { log.push_back("activated"); };
-    panel->OnDeactivate = [&](TObject*) { log.push_back("deactivated"); };
+    panel->OnActivate = [&](TObject*) {
+        log.push_back("activated");
+    };
+    panel->OnDeactivate = [&](TObject*) {
+        log.push_back("deactivated");
+    };
     auto* highlight = stage.Add("H", "&H", Bounds(10, 10, 20, 20), THighlightType::htSettings, true);
     highlight->SetRadioPanel(panel);
     stage.Show();

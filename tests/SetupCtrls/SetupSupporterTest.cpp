@@ -80,7 +80,8 @@ TEST(SetupSupporter, AnExceptionInATickIsReportedAndTheFlagsStay) {
         TNotifyEvent Fails;
         const char* Reported;
     } cases[] = {
-        {"an exception", [](TObject*) { throw Exception("The card did not answer"); }, "The card did not answer"},
+        {"an exception", [](TObject*) { throw Exception("The card did not answer"); },
+         "The card did not answer"},
         {"an int", [](TObject*) { throw 42; }, "Unknown error"},
     };
     for (const auto& c : cases) {
@@ -122,7 +123,9 @@ struct CalibrationHost : TFrameStage {
         Hidden = new TButton(Form.get());
         if (withPanel)
             Supporter->AddCalibControls({Box, Button, Hidden});
-        Supporter->OnStartButtonClick = [this](TObject*) { ++Starts; };
+        Supporter->OnStartButtonClick = [this](TObject*) {
+            ++Starts;
+        };
         Supporter->SetOnBeginCalib([this](TObject*) { ++Passes; });
         Supporter->OnGetCalibString = [this](TObject*, uint8_t channel, bool& itsAllBad) {
             const bool good = std::ranges::find(Good, channel) != Good.end();
@@ -161,8 +164,9 @@ TEST(Calibration, EveryChannelBadAsksRetryOrCancelWithTheRunStopped) {
     Application->SetMessageBoxFunction([&](const std::string& text, const std::string& caption, int flags) {
         ++asked;
         stoppedWhileAsking = !host.Supporter->Calibrating() && !host.Supporter->TimerRunning();
-        EXPECT_EQ(text, "Total A/D failure. The card may not be installed, or it may be installed at a different "
-                        "base address.");
+        EXPECT_EQ(text,
+                  "Total A/D failure. The card may not be installed, or it may be installed at a different "
+                  "base address.");
         EXPECT_EQ(caption, "Total A/D failure");
         EXPECT_EQ(flags & 0x0F, MB_RETRYCANCEL);
         EXPECT_EQ(flags & MB_DEFBUTTON2, MB_DEFBUTTON2) << "Cancel is the default";

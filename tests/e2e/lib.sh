@@ -113,6 +113,7 @@ client_geometry() {
 # right, top, bottom) around it. Fails for a window that the window manager has not framed.
 outer_frame() {
     local extents left right top bottom
+    [ -n "$1" ] || { echo "no window to read the frame of" >&2; return 1; }
     client_geometry "$1"
     extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/^.* = //p' | tr -d ',')
     read -r left right top bottom <<<"$extents"

@@ -22,6 +22,8 @@ stop_program() {
     wait "$pid" 2>/dev/null || true
     pid=
 }
+# window_of TITLE: focuses the visible window of that title and prints its id, or fails.
+window_of() { focus_window "$1" || fail "no window \"$1\""; }
 # expect_frame WINDOW "X Y WIDTH HEIGHT" WHAT: the window's outer frame settles there.
 expect_frame() {
     local want=$2
@@ -38,13 +40,14 @@ start_window_manager
 
 "$dac" &
 pid=$!
-expect_frame "$(focus_window "Win32 DAC Sample")" "$(((1280 - 615) / 2)) $(((1024 - 350) / 2)) 615 350" "DAC"
+dac_window=$(window_of "Win32 DAC Sample")
+expect_frame "$dac_window" "$(((1280 - 615) / 2)) $(((1024 - 350) / 2)) 615 350" "DAC"
 stop_program
 
 "$settings" &
 pid=$!
-main=$(focus_window Setup)
-help=$(focus_window "Instructions for Settings utility")
+main=$(window_of Setup)
+help=$(window_of "Instructions for Settings utility")
 outer_frame "$help"
 help_frame=$OUTER
 # Openbox restores a maximised window on a double click on its title bar.
@@ -56,15 +59,18 @@ wait_window hidden "Instructions for Settings utility" || fail "Escape left the 
 xdotool windowfocus --sync "$main"
 open_menu "$pid" alt+h
 xdotool key o
-expect_frame "$(focus_window "Instructions for Settings utility")" "$help_frame" "the help window shown again"
+help=$(window_of "Instructions for Settings utility")
+expect_frame "$help" "$help_frame" "the help window shown again"
 xdotool windowfocus --sync "$main"
 open_menu "$pid" alt+h
 xdotool key t
-expect_on_screen "$(focus_window "Technical Support")" "the technical-support window"
+support=$(window_of "Technical Support")
+expect_on_screen "$support" "the technical-support window"
 stop_program
 
 HWLINK_SIM_CARDS=7E21 "$cardcheck" &
 pid=$!
-expect_on_screen "$(focus_window "MX-4820 Cards installed")" "CardCheck's card list"
+card_list=$(window_of "MX-4820 Cards installed")
+expect_on_screen "$card_list" "CardCheck's card list"
 stop_program
 echo "window_frames: all frames as expected"

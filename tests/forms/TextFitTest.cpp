@@ -25,6 +25,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,7 @@ public:
     // The texts of the window and of every control in it that do not fit, each with its place.
     std::vector<std::string> Misfits(TCustomForm& window) {
         FMisfits.clear();
-        Walk(window, window.Name());
+        Walk(window, window.Name().empty() ? window.Caption() : window.Name());
         return FMisfits;
     }
 
@@ -88,8 +89,8 @@ private:
                    label->Height());
         } else if (auto* button = dynamic_cast<TButton*>(&control)) {
             ExpectWidth(*button, where, button->Caption(), ButtonChrome, button->Width());
-            Expect(Height(*button) <= button->Height(), where + " (height)", button->Caption(), Height(*button),
-                   button->Height());
+            Expect(Height(*button) <= button->Height(), where + " (height)", button->Caption(),
+                   Height(*button), button->Height());
         } else if (auto* list = dynamic_cast<TComboBox*>(&control)) {
             for (const std::string& item : list->Items()->ToVector())
                 ExpectWidth(*list, where, item, ListChrome, list->Width());
@@ -156,8 +157,13 @@ struct TWindowsCase {
 template <class TMain> std::vector<std::string> CardSetupProgram() {
     TProgramWindows<TMain> program;
     program.AddFrame(*program.Main->SetSup);
-    program.AddPopups({program.Main->DACRangeHighlight, program.Main->SeDiffHighlight, program.Main->UniHighlight});
+    program.AddPopups(
+        {program.Main->DACRangeHighlight, program.Main->SeDiffHighlight, program.Main->UniHighlight});
     return MisfitsOf(program.Windows);
+}
+
+void PrintTo(const TWindowsCase& c, std::ostream* os) {
+    *os << c.Name;
 }
 
 class TextFitTest : public ::testing::TestWithParam<TWindowsCase> {};
@@ -166,15 +172,15 @@ TEST_P(TextFitTest, EveryTextFitsItsControl) {
     EXPECT_EQ(GetParam().Misfits(), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Programs, TextFitTest,
-    ::testing::Values(TWindowsCase{"Settings", CardSetupProgram<cardtemplate::TMainForm>},
-                      TWindowsCase{"CardCheck", CardSetupProgram<cardcheck::TCheckForm>},
-                      TWindowsCase{"DAC",
-                                   [] {
-                                       TProgramWindows<Main::TMainForm> program;
-                                       return MisfitsOf(program.Windows);
-                                   }}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Programs, TextFitTest,
+                         ::testing::Values(TWindowsCase{"Settings",
+                                                        CardSetupProgram<cardtemplate::TMainForm>},
+                                           TWindowsCase{"CardCheck", CardSetupProgram<cardcheck::TCheckForm>},
+                                           TWindowsCase{"DAC",
+                                                        [] {
+                                                            TProgramWindows<Main::TMainForm> program;
+                                                            return MisfitsOf(program.Windows);
+                                                        }}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -133,7 +133,7 @@ void TCustomForm::FrameChanged() {
     const bool normal = FWindowState == TWindowState::wsNormal;
     // Restored, the window goes back to where it stood before. A window manager may then size
     // it to the area of the maximised frame around the new one (openbox does): until the first
-    // other size, the window is put back.
+    // other size, or a move in the usual frame (the user's), the window is put back.
     if (normal && was != TWindowState::wsNormal) {
         FLeft = FRestoredBounds.Left;
         FTop = FRestoredBounds.Top;
@@ -141,6 +141,8 @@ void TCustomForm::FrameChanged() {
         FHeight = FRestoredBounds.Height();
         FRestoring = true;
     }
+    if (FRestoring && !FWindow->AtPlacedGeometry() && FWindow->AtPlacedSize() && FWindow->HasUsualFrame())
+        FRestoring = false;
     const bool restoring = FRestoring && !FWindow->AtPlacedGeometry();
     if (normal && (FWindow->OnlyFrameChanged() || restoring)) {
         if (restoring && !FWindow->AtPlacedSize())

@@ -22,12 +22,11 @@ Qt::WindowFlags FormWindow::Kind() const {
 }
 
 // Asked of the window manager only where no window of the kind has been seen yet: the answer
-// costs a wait, and windows of one kind get one frame.
+// costs a wait, and windows of one kind get one frame. Where no window manager tells frames,
+// Qt's platform knows what there is (a frame it draws itself, or none).
 QMargins FormWindow::FrameMargins() {
-    if (isVisible() && !wm::TellsFrames()) {
-        const QWindow* window = windowHandle();
-        return window ? window->frameMargins() : QMargins();
-    }
+    if (!wm::TellsFrames())
+        return PlatformFrameMargins();
     if (FMarginsKnown && FMarginsKind == Kind())
         return FMargins;
     std::optional<QMargins> frame = wm::LastFrame(Kind());
@@ -40,6 +39,12 @@ QMargins FormWindow::FrameMargins() {
     FMarginsKnown = true;
     FMarginsKind = Kind();
     return FMargins;
+}
+
+QMargins FormWindow::PlatformFrameMargins() {
+    winId(); // the platform's window, which knows its frame
+    const QWindow* window = windowHandle();
+    return window ? window->frameMargins() : QMargins();
 }
 
 QRect FormWindow::OuterGeometry() {
@@ -60,6 +65,11 @@ void FormWindow::SetOuterGeometry(const QRect& outer, bool byManager) {
 
 bool FormWindow::OnlyFrameChanged() {
     return geometry() == FPlaced && FrameMargins() != FPlacedMargins;
+}
+
+bool FormWindow::HasUsualFrame() {
+    const QMargins frame = FrameMargins();
+    return frame == wm::LastFrame(Kind()).value_or(frame);
 }
 
 void FormWindow::AcceptGeometry() {

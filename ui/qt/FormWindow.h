@@ -33,6 +33,8 @@ public:
     // Whether the window stands where the program last put it and only the frame around it is
     // new (the window manager framed it otherwise than it was told, or told it late).
     bool OnlyFrameChanged();
+    // Whether the frame is the one a window of its kind has in its normal state.
+    bool HasUsualFrame();
     // Takes where the window stands now, in the frame it has now, as where the program put it.
     void AcceptGeometry();
     // The smallest outer size the user can give the window, whatever the frame turns out to be.
@@ -50,6 +52,7 @@ private:
     // The window manager has told the window's frame anew.
     void FrameTold();
     void ApplyMinimumSize();
+    QMargins PlatformFrameMargins();
     Qt::WindowFlags Kind() const;
 
     TWindowPeer* FForm;

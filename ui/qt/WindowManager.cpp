@@ -34,7 +34,8 @@ xcb_atom_t Atom(xcb_connection_t* c, std::string_view name) {
     if (const auto it = atoms.find(name); it != atoms.end())
         return it->second;
     const Reply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(name.size()), name.data()), nullptr),
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(name.size()), name.data()),
+                              nullptr),
         &std::free);
     const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     atoms[name] = atom;
@@ -67,7 +68,8 @@ bool Supports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t hint) {
 std::optional<QMargins> ReadExtents(xcb_connection_t* c, xcb_window_t window) {
     const Reply<xcb_get_property_reply_t> reply(
         xcb_get_property_reply(
-            c, xcb_get_property(c, 0, window, Atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4), nullptr),
+            c, xcb_get_property(c, 0, window, Atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4),
+            nullptr),
         &std::free);
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
         return std::nullopt;
@@ -156,14 +158,15 @@ std::optional<QMargins> CurrentFrame(QWidget& window) {
     return ReadExtents(c, static_cast<xcb_window_t>(window.winId()));
 }
 
-// A window manager that tells once keeps telling; one that does not may yet start.
+// Asked once: the window manager is there when a program starts, and stays.
 bool TellsFrames() {
-    static bool tells = false;
-    xcb_connection_t* c = Connection();
-    if (tells || !c)
-        return tells;
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    tells = screen && Supports(c, screen->root, Atom(c, "_NET_FRAME_EXTENTS"));
+    static const bool tells = [] {
+        xcb_connection_t* c = Connection();
+        if (!c)
+            return false;
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        return screen && Supports(c, screen->root, Atom(c, "_NET_FRAME_EXTENTS"));
+    }();
     return tells;
 }
 

@@ -17,7 +17,8 @@ std::optional<QMargins> AskFrame(QWidget& window);
 // The frame that the window manager has put around the window, as it last said; nothing where
 // it does not say.
 std::optional<QMargins> CurrentFrame(QWidget& window);
-// Whether the frames of windows shown are told (else Qt's own idea of them is what there is).
+// Whether the window manager tells the frames of windows (else Qt's platform knows what frames
+// there are). Asked once, at the first question.
 bool TellsFrames();
 
 // The frame last seen around a window of the same kind (its flags' type and frameless hint).
