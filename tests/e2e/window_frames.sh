@@ -22,8 +22,15 @@ stop_program() {
     wait "$pid" 2>/dev/null || true
     pid=
 }
-# window_of TITLE: focuses the visible window of that title and prints its id, or fails.
-window_of() { focus_window "$1" || fail "no window \"$1\""; }
+# window_of TITLE: focuses the visible window of that title and prints its id, or fails. The
+# search polls: one that meets the windows of the program stopped before it fails at once.
+window_of() {
+    local window
+    wait_window shown "$1" || fail "no window \"$1\""
+    window=$(visible_window "$1")
+    xdotool windowfocus --sync "$window" || fail "the window \"$1\" could not be focused"
+    echo "$window"
+}
 # expect_frame WINDOW "X Y WIDTH HEIGHT" WHAT: the window's outer frame settles there.
 expect_frame() {
     local want=$2
@@ -53,9 +60,11 @@ help_frame=$OUTER
 # Openbox restores a maximised window on a double click on its title bar.
 xdotool mousemove 640 8 click --repeat 2 --delay 80 1
 expect_frame "$main" "$(((1280 - 873) / 2)) $(((1024 - 737) / 2)) 873 737" "Settings restored"
-# Escape hides the help window (it starts the walk); the Help menu shows it again.
+# Escape hides the help window and starts the walk; once the walk's first popup has come up
+# (and taken the focus), the Help menu shows the help window again.
 xdotool windowfocus --sync "$help" key Escape
 wait_window hidden "Instructions for Settings utility" || fail "Escape left the help window open"
+wait_window shown "Single Ended/Differential" || fail "Escape did not start the walk"
 xdotool windowfocus --sync "$main"
 open_menu "$pid" alt+h
 xdotool key o

@@ -131,22 +131,10 @@ void TCustomForm::FrameChanged() {
                    : state & Qt::WindowMinimized ? TWindowState::wsMinimized
                                                  : TWindowState::wsNormal;
     const bool normal = FWindowState == TWindowState::wsNormal;
-    // Restored, the window goes back to where it stood before. A window manager may then size
-    // it to the area of the maximised frame around the new one (openbox does): until the first
-    // other size, or a move in the usual frame (the user's), the window is put back.
-    if (normal && was != TWindowState::wsNormal) {
-        FLeft = FRestoredBounds.Left;
-        FTop = FRestoredBounds.Top;
-        FWidth = FRestoredBounds.Width();
-        FHeight = FRestoredBounds.Height();
-        FRestoring = true;
-    }
-    if (FRestoring && !FWindow->AtPlacedGeometry() && FWindow->AtPlacedSize() && FWindow->HasUsualFrame())
-        FRestoring = false;
-    const bool restoring = FRestoring && !FWindow->AtPlacedGeometry();
-    if (normal && (FWindow->OnlyFrameChanged() || restoring)) {
-        if (restoring && !FWindow->AtPlacedSize())
-            FRestoring = false;
+    const bool restored = normal && was != TWindowState::wsNormal;
+    if (restored)
+        BeginRestoring();
+    if (normal && (restored || FWindow->OnlyFrameChanged() || PutBackWhileRestoring())) {
         ApplyFrameGeometry();
         AlignControls();
         Invalidate();
@@ -168,6 +156,34 @@ void TCustomForm::FrameChanged() {
     Invalidate();
     if (resized && OnResize)
         OnResize(this);
+}
+
+// Restored, the window goes back to where it stood before. The window manager's own answers to
+// the restore may follow (openbox's puts the window where the maximised one stood, or sizes it
+// to the maximised frame's area), so what comes before the window is back is put back too.
+void TCustomForm::BeginRestoring() {
+    FLeft = FRestoredBounds.Left;
+    FTop = FRestoredBounds.Top;
+    FWidth = FRestoredBounds.Width();
+    FHeight = FRestoredBounds.Height();
+    FRestoring = TRestoring::rsReturning;
+}
+
+// While the window returns, a move is put back; another size is put back once and ends the
+// return, so that a window manager that will not have the size is not fought. Once the window
+// is back, a move is the user's and ends the return, and another size is put back once.
+bool TCustomForm::PutBackWhileRestoring() {
+    if (FRestoring == TRestoring::rsNone)
+        return false;
+    if (FWindow->AtPlacedGeometry()) {
+        FRestoring = TRestoring::rsReturned;
+        return false;
+    }
+    const bool resized = !FWindow->AtPlacedSize();
+    if (!resized && FRestoring == TRestoring::rsReturning)
+        return true;
+    FRestoring = TRestoring::rsNone;
+    return resized;
 }
 
 // Before the window is shown its layout has not run, so the client size is worked out

@@ -124,6 +124,8 @@ private:
     QSize AroundClient() const;
     void ApplyFrameGeometry();
     void FollowGivenClientSize();
+    void BeginRestoring();
+    bool PutBackWhileRestoring();
     void PlaceOnFirstShow();
     void ApplyMenu();
     void ApplyWindowFlags();
@@ -142,7 +144,8 @@ private:
     bool FScaled = true;
     bool FPlaced = false;         // shown once, so its place is settled
     bool FPlaceByManager = false; // the window manager places it when it is first shown
-    bool FRestoring = false;      // restored from maximised or minimised, not yet where it was
+    // Restored from maximised or minimised: on the way back to where it stood, or back there.
+    enum class TRestoring { rsNone, rsReturning, rsReturned } FRestoring = TRestoring::rsNone;
     bool FSyncingGeometry = false;
     int FGivenClientWidth = -1, FGivenClientHeight = -1; // -1: none given
     TRect FRestoredBounds; // the outer frame in the normal state, kept while maximised

@@ -28,7 +28,9 @@ QMargins FormWindow::FrameMargins() {
     if (!wm::TellsFrames())
         return PlatformFrameMargins();
     if (FMarginsKnown && FMarginsKind == Kind())
-        return FMargins;
+        return FMarginsNormal || windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)
+                   ? FMargins
+                   : wm::LastFrame(Kind()).value_or(FMargins);
     std::optional<QMargins> frame = wm::LastFrame(Kind());
     if (!frame) {
         frame = wm::AskFrame(*this);
@@ -36,6 +38,7 @@ QMargins FormWindow::FrameMargins() {
             wm::RememberFrame(Kind(), *frame);
     }
     FMargins = frame.value_or(QMargins());
+    FMarginsNormal = true;
     FMarginsKnown = true;
     FMarginsKind = Kind();
     return FMargins;
@@ -67,11 +70,6 @@ bool FormWindow::OnlyFrameChanged() {
     return geometry() == FPlaced && FrameMargins() != FPlacedMargins;
 }
 
-bool FormWindow::HasUsualFrame() {
-    const QMargins frame = FrameMargins();
-    return frame == wm::LastFrame(Kind()).value_or(frame);
-}
-
 void FormWindow::AcceptGeometry() {
     FPlaced = geometry();
     FPlacedMargins = FrameMargins();
@@ -89,15 +87,18 @@ void FormWindow::ApplyMinimumSize() {
                    std::max(0, FMinimumOuter.height() - frame.top() - frame.bottom()));
 }
 
-// The frame of a maximised or minimised window is not the one a window of its kind has.
+// The frame of a maximised or minimised window is not the one a window of its kind has. The
+// window manager's own word on the state counts: Qt may hear of a new state after the frame.
 void FormWindow::FrameTold() {
     const std::optional<QMargins> frame = wm::CurrentFrame(*this);
-    if (!frame || (FMarginsKnown && FMarginsKind == Kind() && *frame == FMargins))
+    const bool normal = wm::InNormalState(*this);
+    if (!frame || (FMarginsKnown && FMarginsKind == Kind() && *frame == FMargins && normal == FMarginsNormal))
         return;
     FMargins = *frame;
+    FMarginsNormal = normal;
     FMarginsKnown = true;
     FMarginsKind = Kind();
-    if (isVisible() && windowState() == Qt::WindowNoState)
+    if (isVisible() && normal)
         wm::RememberFrame(Kind(), FMargins);
     ApplyMinimumSize();
     FForm->FrameChanged();

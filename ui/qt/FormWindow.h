@@ -20,7 +20,8 @@ public:
 
     // What the window manager puts around the client area. While the window is shown, the
     // frame it has; before, the frame the window manager says it will give it, or the frame of
-    // the last window of the same kind; none where there is no window manager.
+    // the last window of the same kind; none where there is no window manager. A window back in
+    // its normal state that has only been told its maximised frame has the usual one.
     QMargins FrameMargins();
     // The outer frame on the screen: the window's geometry with the frame around it.
     QRect OuterGeometry();
@@ -33,8 +34,6 @@ public:
     // Whether the window stands where the program last put it and only the frame around it is
     // new (the window manager framed it otherwise than it was told, or told it late).
     bool OnlyFrameChanged();
-    // Whether the frame is the one a window of its kind has in its normal state.
-    bool HasUsualFrame();
     // Takes where the window stands now, in the frame it has now, as where the program put it.
     void AcceptGeometry();
     // The smallest outer size the user can give the window, whatever the frame turns out to be.
@@ -58,6 +57,7 @@ private:
     TWindowPeer* FForm;
     QMargins FMargins;
     bool FMarginsKnown = false;
+    bool FMarginsNormal = true;   // the margins are those of the normal state
     Qt::WindowFlags FMarginsKind; // the kind of window the margins were found for
     QRect FPlaced;                // the client geometry the program last gave the window
     QMargins FPlacedMargins;      // and the frame it was given in

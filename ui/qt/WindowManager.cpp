@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QtGui/qguiapplication_platform.h>
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -156,6 +157,27 @@ std::optional<QMargins> CurrentFrame(QWidget& window) {
     if (!c)
         return std::nullopt;
     return ReadExtents(c, static_cast<xcb_window_t>(window.winId()));
+}
+
+bool InNormalState(QWidget& window) {
+    xcb_connection_t* c = Connection();
+    if (!c)
+        return true;
+    const Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c,
+                               xcb_get_property(c, 0, static_cast<xcb_window_t>(window.winId()),
+                                                Atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64),
+                               nullptr),
+        &std::free);
+    if (!reply || reply->format != 32)
+        return true;
+    const auto* states = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    for (const char* other : {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ",
+                              "_NET_WM_STATE_HIDDEN", "_NET_WM_STATE_FULLSCREEN"})
+        if (std::find(states, states + count, Atom(c, other)) != states + count)
+            return false;
+    return true;
 }
 
 // Asked once: the window manager is there when a program starts, and stays.

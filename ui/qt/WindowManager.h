@@ -17,6 +17,9 @@ std::optional<QMargins> AskFrame(QWidget& window);
 // The frame that the window manager has put around the window, as it last said; nothing where
 // it does not say.
 std::optional<QMargins> CurrentFrame(QWidget& window);
+// Whether the window manager has the window in its normal state (neither maximised, minimised
+// nor full screen), as it last said; a window it says nothing of is taken as normal.
+bool InNormalState(QWidget& window);
 // Whether the window manager tells the frames of windows (else Qt's platform knows what frames
 // there are). Asked once, at the first question.
 bool TellsFrames();
