@@ -1,8 +1,5 @@
 #include "template/MainForm.h"
 
-#include "SetupCtrls/Frame/HelpForm.h"
-#include "SetupCtrls/Frame/TechForm.h"
-#include "ui/core/Application.h"
 #include "ui/core/ProgramInfo.h"
 #include "ui/forms/FormReader.h"
 
@@ -18,9 +15,10 @@ TMainForm::TMainForm(ui::TComponent* AOwner) : TCardSetupForm(AOwner) {
 void TMainForm::RegisterHandlers() {
     RegisterHandler("FormCreate", &TMainForm::FormCreate);
     RegisterHandler("Exit2Click", &TMainForm::Exit2Click);
-    RegisterHandler("Howtousethisprogram1Click", &TMainForm::Howtousethisprogram1Click);
-    RegisterHandler("TechnicalSupport1Click", &TMainForm::TechnicalSupport1Click);
     RegisterHandler("About1Click", &TMainForm::About1Click);
+    // Help's other entries show the frame's windows.
+    for (auto& [name, handler] : setupctrls::HelpMenuHandlers(SetSup))
+        RegisterHandler(name, std::move(handler));
 }
 
 void TMainForm::Loaded() {
@@ -43,14 +41,6 @@ void TMainForm::FormCreate(TObject*) {
 
 void TMainForm::Exit2Click(TObject*) {
     Close();
-}
-
-void TMainForm::Howtousethisprogram1Click(TObject* Sender) {
-    SetSup->ShowHelpForm(Sender);
-}
-
-void TMainForm::TechnicalSupport1Click(TObject* Sender) {
-    SetSup->ShowTechForm(Sender);
 }
 
 void TMainForm::About1Click(TObject*) {

@@ -28,9 +28,6 @@ public:
     void FormCreate(ui::TObject* Sender);
     // File, Exit: closing the main form ends the program.
     void Exit2Click(ui::TObject* Sender);
-    // Help: show the how-to-use and the support window.
-    void Howtousethisprogram1Click(ui::TObject* Sender);
-    void TechnicalSupport1Click(ui::TObject* Sender);
     // Help, About: the program's name, version, purpose and licence, and the Qt version.
     void About1Click(ui::TObject* Sender);
 

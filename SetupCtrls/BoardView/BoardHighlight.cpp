@@ -20,7 +20,8 @@ TBoardHighlight::TBoardHighlight(TComponent* AOwner)
     SetHighlightType(THighlightType::htSettings);
 }
 
-// The popup goes first, while this highlight can still hear of its deactivation.
+// The popup forgets its highlight before it goes, so that what its window reports as it
+// closes (its deactivation) reaches no highlight that is half taken down.
 TBoardHighlight::~TBoardHighlight() {
     if (FPopup) {
         FPopup->Highlight = nullptr;

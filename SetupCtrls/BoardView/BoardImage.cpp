@@ -1,8 +1,6 @@
 #include "SetupCtrls/BoardView/BoardImage.h"
 
 #include "SetupCtrls/BoardView/BoardHighlight.h"
-#include "ui/core/Application.h"
-#include "ui/core/Form.h"
 
 namespace setupctrls {
 
@@ -71,11 +69,6 @@ bool TBoardImage::CanAutoSize(int& newWidth, int& newHeight) {
     return true;
 }
 
-HPALETTE TBoardImage::GetPalette() const {
-    const TGraphic* graphic = FPicture->Graphic();
-    return graphic ? graphic->Palette() : 0;
-}
-
 void TBoardImage::SetBounds(int left, int top, int width, int height) {
     const int oldWidth = Width(), oldHeight = Height();
     TCustomPanel::SetBounds(left, top, width, height);
@@ -111,7 +104,7 @@ void TBoardImage::PlaceInParent() {
 // The parent's outer size counts: for the main window that is its whole frame with caption
 // and menu bar, not its client area.
 void TBoardImage::CenterInParent() {
-    if (!FCenterOnForm || IsDesigning() || !Parent())
+    if (!FCenterOnForm || !Parent())
         return;
     SetBounds((Parent()->Width() - Width()) / 2, (Parent()->Height() - Height()) / 2, Width(), Height());
 }
@@ -148,34 +141,12 @@ void TBoardImage::PictureChanged() {
         else
             style.Exclude(TControlStyleKind::csOpaque);
         SetControlStyle(style);
-        if (NotifyPaletteChange() && FDrawing)
-            Update();
     } else {
         SetControlStyle(style.Exclude(TControlStyleKind::csOpaque));
     }
     // While drawing, a picture that changes must not start an endless repaint.
     if (!FDrawing)
         Invalidate();
-}
-
-// Only palette displays need this; true-colour pictures have no palette.
-bool TBoardImage::NotifyPaletteChange() {
-    TGraphic* graphic = FPicture->Graphic();
-    if (!Visible() || IsLoading() || !graphic || !graphic->PaletteModified())
-        return false;
-    if (graphic->Palette() == 0) {
-        graphic->SetPaletteModified(false);
-        return false;
-    }
-    TCustomForm* form = GetParentForm(this);
-    if (!form || !form->Active() || !form->HandleAllocated())
-        return false;
-    if (FDrawing)
-        form->Perform(WM_QUERYNEWPALETTE);
-    else
-        Application->PostMessage(form, WM_QUERYNEWPALETTE, 0, 0);
-    graphic->SetPaletteModified(false);
-    return true;
 }
 
 void TBoardImage::WndProc(TMessage& message) {

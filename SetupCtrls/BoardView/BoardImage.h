@@ -51,7 +51,6 @@ public:
     // Where the picture is drawn, in board coordinates.
     ui::TRect PictureRect() const;
     bool CanAutoSize(int& newWidth, int& newHeight) override;
-    ui::HPALETTE GetPalette() const;
 
     double AspectRatio() const { return FAspectRatio; }
     int DesignLeft() const { return FDesignLeft; }
@@ -67,10 +66,9 @@ protected:
     // Shown: centred, and each highlight enters the menu, in the board's child order, which is
     // the order they were made in, whatever order they are painted in later.
     void WindowShown() override;
-    // Follows a new picture: aspect ratio, size, transparency, opaque marking, palette,
-    // then a repaint unless it is drawing now.
+    // Follows a new picture: aspect ratio, size, transparency and opaque marking, then a
+    // repaint unless it is drawing now.
     void PictureChanged();
-    bool NotifyPaletteChange();
 
 private:
     void WMStartTour(ui::TMessage& message);

@@ -1,6 +1,6 @@
 #include "SetupCtrls/Frame/PCIForm.h"
 
-#include "SetupCtrls/Frame/TechForm.h"
+#include "SetupCtrls/Frame/MemoWindow.h"
 
 namespace setupctrls {
 

@@ -57,9 +57,19 @@ void HookFirstIdle(TSetupSupporter* supporter) {
     };
 }
 
+std::vector<std::pair<std::string, TNotifyEvent>> HelpMenuHandlers(TSetupSupporter* const& supporter) {
+    return {{"Howtousethisprogram1Click",
+             [&supporter](TObject* sender) {
+                 supporter->ShowHelpForm(sender);
+             }},
+            {"TechnicalSupport1Click", [&supporter](TObject* sender) {
+                 supporter->ShowTechForm(sender);
+             }}};
+}
+
 void TSetupSupporter::BuildFrame() {
     TCustomForm* mainForm = Application->MainForm();
-    if (IsDesigning() || !mainForm)
+    if (!mainForm)
         return;
     FActiveCardName = FUseCardNameB ? FCardNameB : FCardNameA;
     const frametexts::TFrameSettings settings{

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace setupctrls {
@@ -171,5 +172,11 @@ private:
 // What a host's OnCreate handler does: the supporter's AppIdle becomes the application's
 // idle handler, which does nothing should the supporter be destroyed first.
 void HookFirstIdle(TSetupSupporter* supporter);
+
+// The host's Help menu handlers that belong to the frame, under the names its stored form
+// binds: "Howtousethisprogram1Click" shows the how-to-use window, "TechnicalSupport1Click" the
+// support window. supporter is the host's field, read each time a handler runs, since the host
+// binds it only after its handlers are registered.
+std::vector<std::pair<std::string, ui::TNotifyEvent>> HelpMenuHandlers(TSetupSupporter* const& supporter);
 
 } // namespace setupctrls

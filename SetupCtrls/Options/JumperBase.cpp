@@ -46,7 +46,6 @@ int RoundHalfEven(int n, int den) {
 TJumperBase::TJumperBase(ui::TComponent* AOwner, int width, int height)
     : ui::TGraphicControl(AOwner), FWorkBitmap(std::make_unique<ui::TBitmap>()),
       FOutputBitmap(std::make_unique<ui::TBitmap>()) {
-    SetControlStyle(ControlStyle().Include(ui::TControlStyleKind::csReplicatable));
     SetBounds(Left(), Top(), width, height);
 }
 

@@ -7,8 +7,6 @@ namespace setupctrls {
 TRadioPanel::TRadioPanel(ui::TComponent* AOwner)
     : ui::TCustomPanel(AOwner), FLines(std::make_unique<ui::TStringList>()) {
     SetAnchors(FFinalAnchors);
-    // The panel shows no caption, so it must not be given its name as one.
-    SetControlStyle(ControlStyle().Exclude(ui::TControlStyleKind::csSetCaption));
     SetBevelOuter(ui::TBevelCut::bvNone);
     SetBounds(Left(), Top(), 194, 100);
     SetVisible(false);

@@ -21,12 +21,13 @@ TCheckForm::TCheckForm(ui::TComponent* AOwner) : cardtemplate::TCardSetupForm(AO
 void TCheckForm::RegisterHandlers() {
     RegisterHandler("FormCreate", &TCheckForm::FormCreate);
     RegisterHandler("Exit1Click", &TCheckForm::Exit1Click);
-    RegisterHandler("Howtousethisprogram1Click", &TCheckForm::Howtousethisprogram1Click);
-    RegisterHandler("TechnicalSupport1Click", &TCheckForm::TechnicalSupport1Click);
     RegisterHandler("About1Click", &TCheckForm::About1Click);
     RegisterHandler("StartButtonClick", &TCheckForm::StartButtonClick);
     RegisterHandler("GetCardString", &TCheckForm::GetCardString);
     RegisterHandler("GetCalibString", &TCheckForm::GetCalibString);
+    // Help's other entries show the frame's windows.
+    for (auto& [name, handler] : setupctrls::HelpMenuHandlers(SetSup))
+        RegisterHandler(name, std::move(handler));
 }
 
 void TCheckForm::Loaded() {
@@ -57,14 +58,6 @@ void TCheckForm::FormCreate(TObject*) {
 
 void TCheckForm::Exit1Click(TObject*) {
     Close();
-}
-
-void TCheckForm::Howtousethisprogram1Click(TObject* Sender) {
-    SetSup->ShowHelpForm(Sender);
-}
-
-void TCheckForm::TechnicalSupport1Click(TObject* Sender) {
-    SetSup->ShowTechForm(Sender);
 }
 
 void TCheckForm::About1Click(TObject*) {

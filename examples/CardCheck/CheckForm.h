@@ -43,8 +43,6 @@ public:
 
     void FormCreate(ui::TObject* Sender);
     void Exit1Click(ui::TObject* Sender);
-    void Howtousethisprogram1Click(ui::TObject* Sender);
-    void TechnicalSupport1Click(ui::TObject* Sender);
     // Help, About: the program's name, version, purpose and licence, and the Qt version.
     void About1Click(ui::TObject* Sender);
     // Starts the run on the MX-4820 found while the cards were listed; the button then reads "Stop".

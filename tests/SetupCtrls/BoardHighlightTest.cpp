@@ -7,6 +7,9 @@
 #include "ui/testing/UiTest.h"
 
 #include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+#include <vector>
 
 using namespace setupctrls;
 using namespace ui;
@@ -47,23 +50,57 @@ TEST(BoardHighlight, StartsYellowAndUnlitAt65By65) {
     EXPECT_EQ(highlight.MainMenu(), nullptr);
 }
 
-TEST(BoardHighlight, TheTypeChoosesColourAndStrengths) {
+// Each type shades its circle in its own colour at its own strengths: at the centre the wash is
+// 0.16 × the image's strength of the colour over the photograph (red 0, green 100, blue 0), and on
+// the ring's centre line the normal and hover images take the strength itself. The values come
+// from the same independent model as below.
+TEST(BoardHighlight, EachTypeShadesItsImagesInItsColourAtItsStrengths) {
     struct Case {
         const char* Name;
         THighlightType Type;
-        TColor Ring;
-        float Normal, Active, Hover;
+        Rgba Normal, Active, Hover; // at the centre
+        Rgba NormalRing, HoverRing; // on the ring's centre line
     };
-    const Case cases[] = {{"options", THighlightType::htOptions, 0xFF0000, 0.25f, 1.0f, 0.5f},
-                          {"settings", THighlightType::htSettings, 0x00FFFF, 0.5f, 1.0f, 0.75f},
-                          {"calibration", THighlightType::htCalibration, 0x0000FF, 0.5f, 1.0f, 0.75f}};
-    TBoardHighlight highlight(nullptr);
+    const Case cases[] = {
+        {"options: blue at 0.25, 1 and 0.5",
+         THighlightType::htOptions,
+         {0, 96, 10, 255},
+         {0, 84, 41, 255},
+         {0, 92, 20, 255},
+         {0, 75, 64, 255},
+         {0, 50, 128, 255}},
+        {"settings: yellow at 0.5, 1 and 0.75",
+         THighlightType::htSettings,
+         {20, 112, 0, 255},
+         {41, 125, 0, 255},
+         {31, 119, 0, 255},
+         {128, 178, 0, 255},
+         {191, 216, 0, 255}},
+        {"calibration: red at 0.5, 1 and 0.75",
+         THighlightType::htCalibration,
+         {20, 92, 0, 255},
+         {41, 84, 0, 255},
+         {31, 88, 0, 255},
+         {128, 50, 0, 255},
+         {191, 25, 0, 255}},
+    };
+    TBoardStage stage;
+    std::vector<const TBoardHighlight*> highlights;
     for (const Case& c : cases) {
-        highlight.SetHighlightType(c.Type);
-        EXPECT_EQ(highlight.RingColor(), c.Ring) << c.Name;
-        EXPECT_EQ(highlight.NormalStrength(), c.Normal) << c.Name;
-        EXPECT_EQ(highlight.ActiveStrength(), c.Active) << c.Name;
-        EXPECT_EQ(highlight.HoverStrength(), c.Hover) << c.Name;
+        const int i = static_cast<int>(highlights.size());
+        highlights.push_back(
+            stage.Add("Spot" + std::to_string(i), "&Spot", Bounds(10 + 70 * i, 10, 65, 65), c.Type));
+    }
+    stage.Show();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const TBoardHighlight& h = *highlights[i];
+        EXPECT_EQ(At(h.NormalImage(), 32, 32), c.Normal) << c.Name;
+        EXPECT_EQ(At(h.ActiveImage(), 32, 32), c.Active) << c.Name;
+        EXPECT_EQ(At(h.HoverImage(), 32, 32), c.Hover) << c.Name;
+        EXPECT_EQ(At(h.NormalImage(), 4, 32), c.NormalRing) << c.Name;
+        EXPECT_EQ(At(h.ActiveImage(), 4, 32), (Rgba{255, 255, 255, 0})) << c.Name << ": white core";
+        EXPECT_EQ(At(h.HoverImage(), 4, 32), c.HoverRing) << c.Name;
     }
 }
 

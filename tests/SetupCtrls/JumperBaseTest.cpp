@@ -40,7 +40,6 @@ TYPED_TEST(JumperBaseTest, NewJumperIsOpenAndUprightAtItsSizeInDefaultColours) {
     EXPECT_EQ(jumper->Height(), figure.Height);
     TJumperKind<TypeParam>::ExpectOwnDefaults(*jumper);
     EXPECT_EQ(jumper->Orientation(), otUp);
-    EXPECT_TRUE(jumper->ControlStyle().Contains(ui::TControlStyleKind::csReplicatable));
     EXPECT_EQ(Shoot(*jumper).Art(figure.Legend()), figure.Draw().Art(figure.Legend()));
 }
 

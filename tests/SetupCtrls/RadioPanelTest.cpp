@@ -47,7 +47,6 @@ TEST_F(RadioPanelTest, NewPanelIsHidden194x100WithoutBevelAndWithoutRadio) {
     EXPECT_EQ(panel->Anchors(), TopLeft);
     EXPECT_FALSE(panel->RadioEnabled());
     EXPECT_FALSE(panel->Placed());
-    EXPECT_FALSE(panel->ControlStyle().Contains(ui::TControlStyleKind::csSetCaption));
 }
 
 TEST_F(RadioPanelTest, FinalAnchorsReachAnchorsOnlyOncePlaced) {

@@ -21,66 +21,65 @@ main=$(focus_window "Board View")
 
 # The circles' centres as the program last reported them: it reports again whenever the window
 # manager moves the window.
-for _ in $(seq 100); do
-    grep -q '^ready$' "$work/positions" && break
-    sleep 0.1
-done
-grep -q '^ready$' "$work/positions" || { echo "the board never reported its circles"; exit 1; }
+reported() { grep -q '^ready$' "$work/positions"; }
+wait_until 100 reported || { echo "the board never reported its circles"; exit 1; }
 position() {
     awk '/^ready$/ { last = current; current = ""; next } { current = current $0 "\n" } END { printf "%s", last }' \
         "$work/positions" | sed -n "s/^$1 \([-0-9]*\) \([-0-9]*\)\$/\1 \2/p"
 }
 dac() { position "circle DAC Range Selection"; }
 photo() { position photograph; }
-[ -n "$(dac)" ] && [ -n "$(photo)" ] || { echo "no positions in:"; cat "$work/positions"; exit 1; }
+margin() { position margin; }
+[ -n "$(dac)" ] && [ -n "$(photo)" ] && [ -n "$(margin)" ] || { echo "no positions in:"; cat "$work/positions"; exit 1; }
 
 popup_caption="DAC Range Selection"
 shown() { visible_window "$popup_caption"; }
 
-# wait_until shown|hidden WHAT: polls the popup's window for five seconds.
-wait_until() {
-    for _ in $(seq 50); do
-        if [ "$1" = shown ] && [ -n "$(shown)" ]; then return 0; fi
-        if [ "$1" = hidden ] && [ -z "$(shown)" ]; then return 0; fi
-        sleep 0.1
-    done
-    echo "FAILED: $2: the popup \"$popup_caption\" is not $1"
-    exit 1
+# expect shown|hidden WHAT: waits five seconds for the popup's window to be so.
+expect() { wait_window "$1" "$popup_caption" 5 || { echo "FAILED: $2"; exit 1; }; }
+
+# move_to PLACE X Y: moves the pointer and waits until the program reports that it has seen it
+# come to the place ("photograph", "margin", "popup CAPTION", ...), so that the move is handled.
+pointer_reports() { grep -c '^pointer ' "$work/positions" || true; }
+reported_since() { grep '^pointer ' "$work/positions" | tail -n +$(($1 + 1)) | grep -qx "pointer $2"; }
+move_to() {
+    local place=$1 before
+    shift
+    before=$(pointer_reports)
+    xdotool mousemove "$@"
+    wait_until 50 reported_since "$before" "$place" || { echo "FAILED: the pointer never reached the $place"; exit 1; }
 }
 
-# stays_open WHAT: the popup is still there a moment later.
-stays_open() {
-    sleep 0.5
-    [ -n "$(shown)" ] || { echo "FAILED: $1: the popup closed"; exit 1; }
-}
+# stays_open WHAT: the popup is still there once the program has handled what came before.
+stays_open() { [ -n "$(shown)" ] || { echo "FAILED: $1: the popup closed"; exit 1; }; }
 
 xdotool mousemove $(photo)
-wait_until hidden "at the start"
+expect hidden "at the start"
 
-xdotool mousemove $(dac)
-wait_until shown "the pointer onto the circle"
+move_to "circle $popup_caption" $(dac)
+expect shown "the pointer onto the circle"
 echo "the pointer on the circle opened \"$popup_caption\""
 
-xdotool mousemove $(photo)
-wait_until hidden "the pointer off the circle"
+move_to photograph $(photo)
+expect hidden "the pointer off the circle"
 echo "the pointer off the circle closed it"
 
 # From the circle straight onto the popup: it stays until the pointer leaves it.
-xdotool mousemove $(dac)
-wait_until shown "the pointer onto the circle again"
+move_to "circle $popup_caption" $(dac)
+expect shown "the pointer onto the circle again"
 popup=$(shown)
 eval "$(xdotool getwindowgeometry --shell "$popup")"
-xdotool mousemove $((X + WIDTH / 2)) $((Y + 20))
+move_to "popup $popup_caption" $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
 stays_open "the pointer from the circle onto the popup"
-xdotool mousemove $(photo)
-wait_until hidden "the pointer out of the popup"
+move_to photograph $(photo)
+expect hidden "the pointer out of the popup"
 echo "the pointer from the circle onto the popup kept it open, and leaving the popup closed it"
 
 # A click pins it.
-xdotool mousemove $(dac)
-wait_until shown "the pointer onto the circle before the click"
+move_to "circle $popup_caption" $(dac)
+expect shown "the pointer onto the circle before the click"
 xdotool click 1
-xdotool mousemove $(photo)
+move_to photograph $(photo)
 stays_open "the pointer off the pinned popup's circle"
 echo "a click on the circle pinned it"
 
@@ -90,27 +89,24 @@ choose_entry() {
     local before
     before=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)
     xdotool key alt+s
-    for _ in $(seq 50); do
-        [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -gt "$before" ] && break
-        sleep 0.1
-    done
+    wait_until 50 windows_at_least "$pid" $((before + 1)) || { echo "FAILED: the Settings menu did not open"; exit 1; }
     xdotool key r
 }
 
 # The ticked entry closes it.
 choose_entry
-wait_until hidden "its menu entry chosen"
+expect hidden "its menu entry chosen"
 echo "its menu entry closed it"
 
 # Chosen again, the entry opens it pinned; the window manager's close (the close box, here
 # Alt+F4 on the popup) puts it away, and the program goes on.
 choose_entry
-wait_until shown "its menu entry chosen again"
-xdotool mousemove $(photo)
+expect shown "its menu entry chosen again"
+move_to margin $(margin)
 stays_open "the pointer away from the popup that the menu pinned"
 xdotool windowactivate --sync "$(shown)"
 xdotool key alt+F4
-wait_until hidden "closed by the window manager"
+expect hidden "closed by the window manager"
 kill -0 "$pid" 2>/dev/null || { echo "FAILED: the program ended when its popup was closed"; exit 1; }
 echo "the menu entry opened it pinned, and the window manager's close put it away"
 

@@ -13,21 +13,16 @@ unreadable_driver_dir=$2
 pid=
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
-# visible TITLE: whether a window of that exact title is shown.
-visible() {
-    [ -n "$(visible_window "$1")" ]
-}
-
 # The list and the help window, in the order in which they appear.
 HWLINK_SIM_CARDS=7E21,7E21 "$program" &
 pid=$!
 list_first=
 for _ in $(seq 200); do
     kill -0 "$pid" 2>/dev/null || { echo "CardCheck ended before its windows came"; exit 1; }
-    if visible "MX-4820 Cards installed"; then
+    if window_shown "MX-4820 Cards installed"; then
         list_first=${list_first:-yes}
     fi
-    if visible "Instructions for Settings utility"; then
+    if window_shown "Instructions for Settings utility"; then
         list_first=${list_first:-no}
         break
     fi
@@ -48,11 +43,7 @@ for attempt in 1 2; do
     xdotool key Return
     focus_window "Total A/D failure" >/dev/null || { echo "Start $attempt did not end in the failure box"; exit 1; }
     xdotool key Return
-    for _ in $(seq 100); do
-        visible "Total A/D failure" || break
-        sleep 0.05
-    done
-    ! visible "Total A/D failure" || { echo "Cancel did not close the failure box"; exit 1; }
+    wait_window hidden "Total A/D failure" 5 || { echo "Cancel did not close the failure box"; exit 1; }
 done
 focus_window "Card Check" >/dev/null
 exit_through_file_menu "$pid"

@@ -1,8 +1,34 @@
 # Shared steps of the end-to-end scripts, which drive the real programs on the X display of
 # xvfb-run with xdotool. Source it; each function waits with a bound and fails with a message.
 
+# wait_until TRIES COMMAND...: runs the command every tenth of a second until it succeeds, at most
+# TRIES times; fails when it never does.
+wait_until() {
+    local tries=$1
+    shift
+    for _ in $(seq "$tries"); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # visible_window TITLE: prints the id of the visible window of that exact title, or nothing.
 visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true; }
+window_shown() { [ -n "$(visible_window "$1")" ]; }
+window_hidden() { [ -z "$(visible_window "$1")" ]; }
+
+# wait_window shown|hidden TITLE [SECONDS]: waits, ten seconds unless told otherwise, until the
+# window of that exact title is shown or hidden; fails with a message when it is not.
+wait_window() {
+    local seconds=${3:-10}
+    wait_until $((seconds * 10)) "window_$1" "$2" && return 0
+    echo "the window \"$2\" was not $1 within $seconds s" >&2
+    return 1
+}
+
+# windows_at_least PID COUNT: whether the program shows at least COUNT windows (an open menu is one).
+windows_at_least() { [ "$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l)" -ge "$2" ]; }
 
 # focus_window TITLE: waits for the visible window of that exact title, focuses it and prints its id.
 focus_window() {
@@ -17,16 +43,10 @@ focus_window() {
 # sets EXIT_STATUS to its status. (Not in a command substitution: only this shell can wait for it.)
 wait_for_exit() {
     EXIT_STATUS=0
-    for _ in $(seq 100); do
-        if ! kill -0 "$1" 2>/dev/null; then
-            wait "$1" || EXIT_STATUS=$?
-            return 0
-        fi
-        sleep 0.1
-    done
-    echo "the program did not end" >&2
-    return 1
+    wait_until 100 ended "$1" || { echo "the program did not end" >&2; return 1; }
+    wait "$1" || EXIT_STATUS=$?
 }
+ended() { ! kill -0 "$1" 2>/dev/null; }
 
 # answer_error_box PID TITLE: answers the program's error box, then expects it to end with a
 # non-zero status, left in EXIT_STATUS.
@@ -37,30 +57,13 @@ answer_error_box() {
     [ "$EXIT_STATUS" != 0 ] || { echo "the program ended with status 0 despite the error" >&2; return 1; }
 }
 
-# wait_window shown|hidden TITLE: waits up to ten seconds for the window of that exact title to
-# be so.
-wait_window() {
-    for _ in $(seq 100); do
-        if [ -n "$(visible_window "$2")" ]; then
-            [ "$1" = shown ] && return 0
-        else
-            [ "$1" = hidden ] && return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
-
 # open_menu PID KEYS: opens a menu of the program's focused window with the keys (alt+f, say) and
 # waits up to ten seconds until it is on the screen, a window of its own.
 open_menu() {
     local before
     before=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l)
     xdotool key "$2"
-    for _ in $(seq 100); do
-        [ "$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l)" -gt "$before" ] && return 0
-        sleep 0.1
-    done
+    wait_until 100 windows_at_least "$1" $((before + 1)) && return 0
     echo "the menu of $2 did not open" >&2
     return 1
 }

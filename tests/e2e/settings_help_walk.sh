@@ -17,8 +17,8 @@ WM_PID=
 trap 'kill "$pid" "$WM_PID" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 fail() { echo "settings_help_walk: $*" >&2; exit 1; }
-wait_shown() { wait_window shown "$1" || fail "the window \"$1\" was not shown in time"; }
-wait_hidden() { wait_window hidden "$1" || fail "the window \"$1\" was not hidden in time"; }
+wait_shown() { wait_window shown "$1" || fail "the window \"$1\" did not show"; }
+wait_hidden() { wait_window hidden "$1" || fail "the window \"$1\" did not go"; }
 
 # crop WINDOW GEOMETRY FILE: what the window shows in that part of it, as an image file.
 crop() { import -window "$1" -crop "$2" +repage "$3"; }

@@ -1,4 +1,9 @@
+// Settings' main form as its stored form and part make it: the components in their order, the
+// photograph, the menus, the texts and what the stored places and order do (the panels drawn as
+// the card is printed, popups beside the circles, Tab from selector to selector), and the window.
+
 #include "template/MainForm.h"
+#include "SetupCtrls/BoardView/PopupForm.h"
 #include "ui/core/Application.h"
 #include "ui/core/ProgramInfo.h"
 #include "ui/core/Screen.h"
@@ -13,6 +18,8 @@
 using namespace ui;
 namespace uit = ui::testing;
 using cardtemplate::TMainForm;
+using setupctrls::TBoardHighlight;
+using setupctrls::TRadioPanel;
 
 namespace {
 
@@ -129,63 +136,164 @@ TEST_F(MainFormTest, HelpAboutShowsTheProgramsAboutBox) {
     EXPECT_EQ(boxes.Boxes[0].Text, AboutText(settings));
 }
 
-// What the stored form gives the option panels and their children: where each sits, its tab
-// order among its siblings (-1 for a control without a window) and its texts: a label's caption,
+// The texts that the stored part gives the option panels and their children: a label's caption,
 // a selector's items, a panel's lines, blanks and "±" as written.
-TEST_F(MainFormTest, TheOptionPanelsHoldTheStoredPositionsTabOrdersAndTexts) {
+TEST_F(MainFormTest, TheOptionPanelsShowTheirStoredTexts) {
     struct Row {
         const char* Name;
-        TRect Bounds;
-        int TabOrder;
         std::vector<std::string> Texts;
     };
     const Row rows[] = {
-        {"DACRangePanel", Bounds(376, 0, 217, 113), 1, {"Select the output ranges the DAC will use."}},
-        {"Label2", Bounds(144, 16, 41, 17), -1, {"10V"}},
-        {"DARangeJumperAA", Bounds(104, 8, 34, 17), -1, {}},
-        {"DARangeJumperA5", Bounds(68, 8, 34, 17), -1, {}},
-        {"DARangeJumperBA", Bounds(104, 25, 34, 17), -1, {}},
-        {"DARangeJumperB5", Bounds(68, 25, 34, 17), -1, {}},
-        {"DACRangeBoxA", Bounds(8, 81, 97, 21), 0, {"DAC A: 0-5V", "DAC A: 0-10V"}},
-        {"DACRangeBoxB", Bounds(112, 81, 97, 21), 1, {"DAC B: 0-5V", "DAC B: 0-10V"}},
-        {"SEDiffPanel", Bounds(16, 520, 193, 129), 2, {"Choose the mode for the channels. "}},
-        {"SeDiff1", Bounds(79, 24, 18, 43), -1, {}},
-        {"SeDiff2", Bounds(97, 24, 18, 43), -1, {}},
-        {"Label15", Bounds(56, 72, 81, 17), -1, {"8 CH BAL"}},
-        {"Label16", Bounds(56, 4, 81, 17), -1, {"16 CH SE"}},
-        {"SEDiffBox",
-         Bounds(8, 96, 177, 21),
-         0,
-         {"8 Channel Differential mode", "16 Channel Single Ended mode"}},
+        {"DACRangePanel", {"Select the output ranges the DAC will use."}},
+        {"Label2", {"10V"}},
+        {"DACRangeBoxA", {"DAC A: 0-5V", "DAC A: 0-10V"}},
+        {"DACRangeBoxB", {"DAC B: 0-5V", "DAC B: 0-10V"}},
+        {"SEDiffPanel", {"Choose the mode for the channels. "}},
+        {"Label15", {"8 CH BAL"}},
+        {"Label16", {"16 CH SE"}},
+        {"SEDiffBox", {"8 Channel Differential mode", "16 Channel Single Ended mode"}},
         {"ADRangePanel",
-         Bounds(424, 520, 193, 105),
-         3,
          {"These jumpers select the base A/D range of the card. Note that the card also has "
           "software-controlled "
           "gain, which divides the range selected here by 1, 2, 5, or 10."}},
-        {"ADRangeJumperU1", Bounds(111, 42, 43, 18), -1, {}},
-        {"ADRangeJumperU0", Bounds(111, 24, 43, 18), -1, {}},
-        {"Label22", Bounds(96, 8, 73, 17), -1, {"   BIP UNIP"}},
-        {"ADRangeJumperA1", Bounds(39, 42, 43, 18), -1, {}},
-        {"ADRangeJumperA0", Bounds(39, 24, 43, 18), -1, {}},
-        {"Label5", Bounds(24, 8, 73, 17), -1, {"GNHI GNLO"}},
-        {"ADRangeBox", Bounds(8, 75, 177, 21), 0, {"±5V", "±10V", "0-10V", "0-10V(Low Res)"}},
+        {"Label22", {"   BIP UNIP"}},
+        {"Label5", {"GNHI GNLO"}},
+        {"ADRangeBox", {"±5V", "±10V", "0-10V", "0-10V(Low Res)"}},
     };
     for (const Row& row : rows) {
-        auto* control = dynamic_cast<TControl*>(Form->FindComponent(row.Name));
-        ASSERT_NE(control, nullptr) << row.Name;
-        EXPECT_EQ(control->BoundsRect(), row.Bounds) << row.Name;
-        auto* windowed = dynamic_cast<TWinControl*>(control);
-        EXPECT_EQ(windowed ? windowed->TabOrder() : -1, row.TabOrder) << row.Name;
+        TComponent* component = Form->FindComponent(row.Name);
         std::vector<std::string> texts;
-        if (auto* label = dynamic_cast<TLabel*>(control))
+        if (auto* label = dynamic_cast<TLabel*>(component))
             texts = {label->Caption()};
-        else if (auto* box = dynamic_cast<TComboBox*>(control))
+        else if (auto* box = dynamic_cast<TComboBox*>(component))
             texts = box->Items()->ToVector();
-        else if (auto* panel = dynamic_cast<setupctrls::TRadioPanel*>(control))
+        else if (auto* panel = dynamic_cast<TRadioPanel*>(component))
             texts = panel->Lines()->ToVector();
         EXPECT_EQ(texts, row.Texts) << row.Name;
     }
+}
+
+namespace {
+
+bool LeftOf(const TRect& a, const TRect& b) {
+    return a.Right <= b.Left;
+}
+bool Above(const TRect& a, const TRect& b) {
+    return a.Bottom <= b.Top;
+}
+// On one line: a reaches past b's middle.
+bool SameRow(const TRect& a, const TRect& b) {
+    return a.Top < (b.Top + b.Bottom) / 2 && (b.Top + b.Bottom) / 2 < a.Bottom;
+}
+bool SameColumn(const TRect& a, const TRect& b) {
+    return a.Left < (b.Left + b.Right) / 2 && (b.Left + b.Right) / 2 < a.Right;
+}
+
+// How one control of a panel stands to another, as the user reads the drawing.
+using TRelation = bool (*)(const TRect& first, const TRect& second);
+bool LeftInRow(const TRect& a, const TRect& b) {
+    return LeftOf(a, b) && SameRow(a, b);
+}
+bool OverInColumn(const TRect& a, const TRect& b) {
+    return Above(a, b) && SameColumn(a, b);
+}
+bool UnderInColumn(const TRect& a, const TRect& b) {
+    return Above(b, a) && SameColumn(a, b);
+}
+// A label over a column: its middle above the column's top, the column's middle under it.
+bool Heads(const TRect& label, const TRect& column) {
+    return (label.Top + label.Bottom) / 2 < column.Top && SameColumn(label, column);
+}
+bool SharesLines(const TRect& a, const TRect& b) {
+    return a.Top < b.Bottom && b.Top < a.Bottom;
+}
+bool BothUpright(const TRect& a, const TRect& b) {
+    return a.Height() > a.Width() && b.Height() > b.Width();
+}
+bool BothFlat(const TRect& a, const TRect& b) {
+    return a.Width() > a.Height() && b.Width() > b.Height();
+}
+
+struct TPlacement {
+    const char* Name;
+    const char* First;
+    const char* Second;
+    TRelation Holds;
+};
+
+} // namespace
+
+// What the stored places do: each panel shows its jumpers and labels as the card's print does, and
+// its selector below them, all within the panel.
+TEST_F(MainFormTest, TheOptionPanelsLayTheirControlsOutAsTheCardIsPrinted) {
+    const TPlacement placements[] = {
+        {"DAC A's row: 0-5 V left, 0-10 V right", "DARangeJumperA5", "DARangeJumperAA", LeftInRow},
+        {"DAC B's row: 0-5 V left, 0-10 V right", "DARangeJumperB5", "DARangeJumperBA", LeftInRow},
+        {"DAC A's row over DAC B's, left", "DARangeJumperA5", "DARangeJumperB5", OverInColumn},
+        {"DAC A's row over DAC B's, right", "DARangeJumperAA", "DARangeJumperBA", OverInColumn},
+        {"the 10V label right of the right-hand column", "DARangeJumperAA", "Label2", LeftOf},
+        {"the 10V label beside DAC A's row", "Label2", "DARangeJumperAA", SharesLines},
+        {"the 10V label beside DAC B's row", "Label2", "DARangeJumperBA", SharesLines},
+        {"DAC A's selector left of DAC B's", "DACRangeBoxA", "DACRangeBoxB", LeftInRow},
+        {"the DAC selectors below the jumpers", "DARangeJumperB5", "DACRangeBoxA", Above},
+        {"the mode jumpers side by side", "SeDiff1", "SeDiff2", LeftInRow},
+        {"the mode jumpers stand upright", "SeDiff1", "SeDiff2", BothUpright},
+        {"16 CH SE above the mode jumpers", "Label16", "SeDiff1", OverInColumn},
+        {"8 CH BAL below the mode jumpers", "Label15", "SeDiff2", UnderInColumn},
+        {"the mode selector below its labels", "Label15", "SEDiffBox", Above},
+        {"the A pair, A0 over A1", "ADRangeJumperA0", "ADRangeJumperA1", OverInColumn},
+        {"the U pair, U0 over U1", "ADRangeJumperU0", "ADRangeJumperU1", OverInColumn},
+        {"the A pair left of the U pair", "ADRangeJumperA0", "ADRangeJumperU0", LeftInRow},
+        {"the A/D jumpers lie flat", "ADRangeJumperA0", "ADRangeJumperU1", BothFlat},
+        {"GNHI GNLO heads the A pair", "Label5", "ADRangeJumperA0", Heads},
+        {"BIP UNIP heads the U pair", "Label22", "ADRangeJumperU0", Heads},
+        {"the A/D selector below the jumpers", "ADRangeJumperU1", "ADRangeBox", Above},
+    };
+    for (const TPlacement& p : placements) {
+        const auto* first = dynamic_cast<const TControl*>(Form->FindComponent(p.First));
+        const auto* second = dynamic_cast<const TControl*>(Form->FindComponent(p.Second));
+        ASSERT_TRUE(first && second) << p.Name;
+        ASSERT_EQ(first->Parent(), second->Parent()) << p.Name;
+        EXPECT_TRUE(p.Holds(first->BoundsRect(), second->BoundsRect()))
+            << p.Name << ": " << p.First << " and " << p.Second;
+    }
+    for (const TRadioPanel* panel : {Form->DACRangePanel, Form->SEDiffPanel, Form->ADRangePanel})
+        for (int i = 0; i < panel->ControlCount(); ++i)
+            EXPECT_EQ(IntersectRect(panel->ClientRect(), panel->Controls(i)->BoundsRect()),
+                      panel->Controls(i)->BoundsRect())
+                << panel->Controls(i)->Name() << " lies within " << panel->Name();
+}
+
+// The panels' places on the form decide where their popups open: beside the board's circles,
+// never over one, so that the pointer can go from a circle onto its popup.
+TEST_F(MainFormTest, NoPopupOpensOverACircle) {
+    Show();
+    ASSERT_TRUE(uit::WaitUntil([&] { return Form->UniHighlight->Prepared(); }));
+    const std::vector<TBoardHighlight*> highlights{Form->DACRangeHighlight, Form->SeDiffHighlight,
+                                                   Form->UniHighlight};
+    for (TBoardHighlight* opened : highlights) {
+        uit::TriggerMenu(Form.get(), {"&Settings", opened->Title()});
+        ASSERT_NE(opened->Popup(), nullptr) << opened->Name();
+        const TRect popup = opened->Popup()->BoundsRect();
+        for (const TBoardHighlight* circle : highlights) {
+            const TPoint corner = circle->ClientToScreen({0, 0});
+            const TRect onScreen = Bounds(corner.X, corner.Y, circle->Width(), circle->Height());
+            EXPECT_TRUE(IntersectRect(popup, onScreen).IsEmpty())
+                << opened->Name() << "'s popup over " << circle->Name();
+        }
+    }
+}
+
+// Tab walks a popup's selectors in their stored order.
+TEST_F(MainFormTest, TabGoesFromDacAsSelectorToDacBs) {
+    Show();
+    uit::TriggerMenu(Form.get(), {"&Settings", "DAC &Range Selection"});
+    TCustomForm* popup = Form->DACRangeHighlight->Popup();
+    ASSERT_NE(popup, nullptr);
+    Form->DACRangeBoxA->SetFocus();
+    ASSERT_TRUE(uit::WaitUntil([&] { return Form->DACRangeBoxA->Focused(); }));
+    uit::PressKeyInWindow(popup, "Tab");
+    EXPECT_TRUE(uit::WaitUntil([&] { return Form->DACRangeBoxB->Focused(); }));
 }
 
 // The highlights enter themselves in the menu when the board is first painted, in their

@@ -20,6 +20,24 @@ using enum TJumperState;
 
 namespace {
 
+// The sides of the A/D jumpers as the card's print names them: with otDown, jsRight caps the
+// left and centre pins, jsLeft the centre and right ones.
+constexpr TJumperState BIP = jsRight, UNIP = jsLeft;  // the U pair
+constexpr TJumperState GNHI = jsRight, GNLO = jsLeft; // the A pair
+
+// An A/D range: the selector's item and the sides both jumpers of each pair show for it.
+struct TADRange {
+    const char* Item;
+    TJumperState UPair;
+    TJumperState APair;
+};
+const TADRange Bipolar5{"±5V", BIP, GNHI};
+const TADRange Bipolar10{"±10V", BIP, GNLO};
+const TADRange Unipolar10{"0-10V", UNIP, GNHI};
+const TADRange UnipolarLowRes{"0-10V(Low Res)", UNIP, GNLO};
+
+enum class TPair { UPair, APair };
+
 class OptionLogicTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -38,13 +56,22 @@ protected:
                 return h->Popup();
         return nullptr;
     }
-    // The A/D jumpers as the item of the selector that they show.
-    int ADItemShown() const {
-        const bool unipolar = Form->ADRangeJumperU0->JumperState() == jsLeft;
-        const bool lowGain = Form->ADRangeJumperA0->JumperState() == jsLeft;
-        EXPECT_EQ(Form->ADRangeJumperU1->JumperState(), Form->ADRangeJumperU0->JumperState());
-        EXPECT_EQ(Form->ADRangeJumperA1->JumperState(), Form->ADRangeJumperA0->JumperState());
-        return (lowGain ? 1 : 0) + (unipolar ? 2 : 0);
+    void Choose(const TADRange& range) {
+        const int item = Form->ADRangeBox->Items()->IndexOf(range.Item);
+        ASSERT_GE(item, 0) << range.Item;
+        uit::ChooseItem(Form->ADRangeBox, item);
+    }
+    std::array<TThreeJumper*, 2> Pair(TPair pair) const {
+        return pair == TPair::UPair ? std::array{Form->ADRangeJumperU0, Form->ADRangeJumperU1}
+                                    : std::array{Form->ADRangeJumperA0, Form->ADRangeJumperA1};
+    }
+    // The selector and all four jumpers show the range.
+    void ExpectShows(const TADRange& range, const std::string& when) const {
+        EXPECT_EQ(Form->ADRangeBox->Text(), range.Item) << when;
+        for (TThreeJumper* jumper : Pair(TPair::UPair))
+            EXPECT_EQ(jumper->JumperState(), range.UPair) << jumper->Name() << " " << when;
+        for (TThreeJumper* jumper : Pair(TPair::APair))
+            EXPECT_EQ(jumper->JumperState(), range.APair) << jumper->Name() << " " << when;
     }
     std::unique_ptr<TMainForm> Form;
 };
@@ -58,8 +85,7 @@ TEST_F(OptionLogicTest, TheFirstOpeningOfAPopupSelectsItem0AndLeavesTheJumpers) 
     EXPECT_EQ(Form->DACRangeBoxB->Text(), "DAC B: 0-5V");
     EXPECT_TRUE(Form->DARangeJumperBA->Closed());
     ASSERT_NE(Open("&A/D Range Selection"), nullptr);
-    EXPECT_EQ(Form->ADRangeBox->Text(), "±5V");
-    EXPECT_EQ(ADItemShown(), 0);
+    ExpectShows(Bipolar5, "on the first opening");
     ASSERT_NE(Open("&Single Ended/Differential"), nullptr);
     EXPECT_EQ(Form->SEDiffBox->Text(), "8 Channel Differential mode");
 }
@@ -104,32 +130,37 @@ TEST_F(OptionLogicTest, EachClickOnAModeJumperSwitchesTheModeAndBothJumpersFollo
 
 TEST_F(OptionLogicTest, TheADRangeSelectorSetsAllFourJumpers) {
     ASSERT_NE(Open("&A/D Range Selection"), nullptr);
-    for (int item : {3, 1, 2, 0}) {
-        uit::ChooseItem(Form->ADRangeBox, item);
-        EXPECT_EQ(ADItemShown(), item) << Form->ADRangeBox->Text();
+    for (const TADRange* range : {&UnipolarLowRes, &Bipolar10, &Unipolar10, &Bipolar5}) {
+        Choose(*range);
+        ExpectShows(*range, std::string("chosen: ") + range->Item);
     }
 }
 
-// Every jumper click mirrors the pair and never ends in "0-10V(Low Res)".
+// Every jumper click moves its pair to the other side and the other pair, if need be, off
+// UNIP and GNLO together: a click never ends in "0-10V(Low Res)".
 TEST_F(OptionLogicTest, AClickOnAnADPairMovesTheSelectorAsTheTableGives) {
     struct Case {
-        int Before;
-        bool OnUnipolarPair;
-        int After;
+        const char* Name;
+        const TADRange& Before;
+        TPair Clicked;
+        const TADRange& After;
     };
-    const Case cases[] = {{0, true, 2}, {0, false, 1}, {1, true, 2}, {1, false, 0},
-                          {2, true, 0}, {2, false, 1}, {3, true, 1}, {3, false, 2}};
+    const Case cases[] = {
+        {"BIP to UNIP", Bipolar5, TPair::UPair, Unipolar10},
+        {"GNHI to GNLO", Bipolar5, TPair::APair, Bipolar10},
+        {"BIP to UNIP moves GNLO to GNHI", Bipolar10, TPair::UPair, Unipolar10},
+        {"GNLO to GNHI", Bipolar10, TPair::APair, Bipolar5},
+        {"UNIP to BIP", Unipolar10, TPair::UPair, Bipolar5},
+        {"GNHI to GNLO moves UNIP to BIP", Unipolar10, TPair::APair, Bipolar10},
+        {"UNIP to BIP, from the low resolution", UnipolarLowRes, TPair::UPair, Bipolar10},
+        {"GNLO to GNHI, from the low resolution", UnipolarLowRes, TPair::APair, Unipolar10},
+    };
     ASSERT_NE(Open("&A/D Range Selection"), nullptr);
     for (const Case& c : cases) {
-        const std::array<TThreeJumper*, 2> pair =
-            c.OnUnipolarPair ? std::array{Form->ADRangeJumperU0, Form->ADRangeJumperU1}
-                             : std::array{Form->ADRangeJumperA0, Form->ADRangeJumperA1};
-        for (TThreeJumper* clicked : pair) {
-            uit::ChooseItem(Form->ADRangeBox, c.Before);
+        for (TThreeJumper* clicked : Pair(c.Clicked)) {
+            Choose(c.Before);
             uit::Click(clicked);
-            EXPECT_EQ(Form->ADRangeBox->ItemIndex(), c.After)
-                << "from item " << c.Before << ", " << clicked->Name();
-            EXPECT_EQ(ADItemShown(), c.After) << "from item " << c.Before << ", " << clicked->Name();
+            ExpectShows(c.After, std::string(c.Name) + ", clicked on " + clicked->Name());
         }
     }
 }

@@ -1,4 +1,4 @@
-// Ownership, names, free notification and references of TComponent.
+// Ownership, names and references of TComponent.
 
 #include "ui/core/Component.h"
 #include "ui/base/Exception.h"
@@ -13,7 +13,7 @@ namespace {
 
 using namespace ui;
 
-// Writes its destruction and every removal it hears of into a shared log.
+// Writes its destruction into a shared log.
 class TLogged : public TComponent {
 public:
     TLogged(TComponent* owner, const std::string& name, std::vector<std::string>& log)
@@ -21,13 +21,6 @@ public:
         SetName(name);
     }
     ~TLogged() override { FLog.push_back("destroy " + Name()); }
-
-protected:
-    void Notification(TComponent* component, TOperation operation) override {
-        TComponent::Notification(component, operation);
-        if (operation == TOperation::opRemove)
-            FLog.push_back(Name() + " heard " + component->Name() + " go");
-    }
 
 private:
     std::vector<std::string>& FLog;
@@ -44,7 +37,7 @@ TEST(ComponentTest, OwnerDestroysWhatItOwnsLastFirst) {
     EXPECT_EQ(log, expected);
 }
 
-TEST(ComponentTest, DestroyedComponentLeavesItsOwnerAndSiblingsHearOfIt) {
+TEST(ComponentTest, DestroyedComponentLeavesItsOwner) {
     std::vector<std::string> log;
     TComponent owner(nullptr);
     auto* a = new TLogged(&owner, "A", log);
@@ -55,34 +48,7 @@ TEST(ComponentTest, DestroyedComponentLeavesItsOwnerAndSiblingsHearOfIt) {
     EXPECT_EQ(owner.Components(0), a);
     EXPECT_EQ(owner.Components(1), c);
     EXPECT_EQ(owner.FindComponent("B"), nullptr);
-    const std::vector<std::string> expected{"destroy B", "A heard B go", "C heard B go"};
-    EXPECT_EQ(log, expected);
-}
-
-TEST(ComponentTest, FreeNotificationTellsTheWatcherWithoutAnOwnerInCommon) {
-    std::vector<std::string> log;
-    TLogged watcher(nullptr, "Watcher", log);
-    auto watched = std::make_unique<TLogged>(nullptr, "Watched", log);
-    watcher.FreeNotification(watched.get());
-    watched.reset();
-    const std::vector<std::string> expected{"destroy Watched", "Watcher heard Watched go"};
-    EXPECT_EQ(log, expected);
-}
-
-TEST(ComponentTest, FreeNotificationWorksBothWaysAndCanBeWithdrawn) {
-    std::vector<std::string> log;
-    auto first = std::make_unique<TLogged>(nullptr, "First", log);
-    auto second = std::make_unique<TLogged>(nullptr, "Second", log);
-    auto third = std::make_unique<TLogged>(nullptr, "Third", log);
-    first->FreeNotification(second.get());
-    third->FreeNotification(second.get());
-    third->RemoveFreeNotification(second.get());
-    // The watcher goes first: the watched one hears of it, and later has no one to tell.
-    first.reset();
-    second.reset();
-    third.reset();
-    const std::vector<std::string> expected{"destroy First", "Second heard First go", "destroy Second",
-                                            "destroy Third"};
+    const std::vector<std::string> expected{"destroy B"};
     EXPECT_EQ(log, expected);
 }
 

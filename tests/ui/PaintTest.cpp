@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -34,6 +35,8 @@ public:
         FColor = color;
         Invalidate();
     }
+    // What the next paint that reaches it fills with, without asking for one.
+    void SetFillColorUnasked(TColor color) { FColor = color; }
     TColor SeenTopLeft = clNone, SeenBottomRight = clNone;
     TRect SeenClip;
 
@@ -163,6 +166,37 @@ TEST_P(PaintTest, ARepaintReachesTheScreen) {
         return shot.pixelColor(0, 0) == QColor(0, 255, 0);
     };
     EXPECT_TRUE(ui::testing::WaitUntil(onScreen));
+}
+
+// Two parts marked at once are painted in one buffer that spans both, and each goes to the screen
+// at its own place; what lies between them is painted into the buffer but not copied, so the
+// screen keeps what it showed there.
+TEST_P(PaintTest, TwoPartsMarkedAtOnceReachTheScreenEachAtItsPlaceAndNothingBetween) {
+    auto* left = new TFill(Form.get(), "Left", clRed, Painted);
+    auto* middle = new TFill(Form.get(), "Middle", clRed, Painted);
+    auto* right = new TFill(Form.get(), "Right", clRed, Painted);
+    int x = 10;
+    for (TFill* fill : {left, middle, right}) {
+        fill->SetParent(Host);
+        fill->SetBounds(x, 70, 20, 20);
+        x += 80;
+    }
+    const auto shows = [](TFill* fill, TColor color) {
+        return ui::testing::PixelOnScreen(fill, {10, 10}) == color;
+    };
+    ASSERT_TRUE(ui::testing::WaitUntil(
+        [&] { return shows(left, clRed) && shows(middle, clRed) && shows(right, clRed); }));
+    Painted.clear();
+    middle->SetFillColorUnasked(clLime);
+    left->SetFillColor(clBlue);
+    right->SetFillColor(clBlue);
+    ASSERT_TRUE(ui::testing::WaitUntil([&] { return shows(left, clBlue) && shows(right, clBlue); }));
+    EXPECT_NE(std::ranges::find(Painted, "Middle"), Painted.end()) << "one paint spanned both parts";
+    EXPECT_TRUE(shows(middle, clRed)) << "the part between them was copied too";
+    EXPECT_EQ(ui::testing::PixelOnScreen(right, {0, 0}), clBlue) << "the right part at its place";
+    EXPECT_EQ(ui::testing::PixelOnScreen(right, {19, 19}), clBlue);
+    EXPECT_EQ(ui::testing::PixelOnScreen(left, {19, 19}), clBlue);
+    EXPECT_EQ(ui::testing::PixelOnScreen(left, {20, 10}), clWhite) << "nothing beside the left part";
 }
 
 INSTANTIATE_TEST_SUITE_P(Parents, PaintTest, ::testing::Values(Parent::WindowedControl, Parent::Form),

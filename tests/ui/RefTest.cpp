@@ -3,9 +3,11 @@
 #include "ui/base/Ref.h"
 #include "ui/core/Component.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -82,6 +84,59 @@ TEST(RefTest, TheReleaseHandlerRunsOnceTheFieldReadsNullAndOnlyForItsTarget) {
     target.reset();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(*seen[0], nullptr);
+}
+
+// A field that notes in a shared log whenever its target goes.
+class TListener : public TComponent {
+public:
+    TListener(TComponent* owner, const std::string& name, std::vector<std::string>& log)
+        : TComponent(owner), Watched([this, &log] { log.push_back(Name() + " heard its target go"); }) {
+        SetName(name);
+    }
+    TRef<TComponent> Watched;
+};
+
+TEST(RefTest, FieldsOfSiblingsClearWhenTheSiblingTheyReferToIsDestroyed) {
+    std::vector<std::string> log;
+    TComponent owner(nullptr);
+    auto* a = new TListener(&owner, "A", log);
+    auto* b = new TComponent(&owner);
+    auto* c = new TListener(&owner, "C", log);
+    a->Watched = b;
+    c->Watched = b;
+    delete b;
+    EXPECT_EQ(a->Watched.Get(), nullptr);
+    EXPECT_EQ(c->Watched.Get(), nullptr);
+    std::ranges::sort(log); // in no promised order
+    const std::vector<std::string> expected{"A heard its target go", "C heard its target go"};
+    EXPECT_EQ(log, expected);
+}
+
+// The holder goes first and takes its link along: the target, destroyed later, has no one to tell.
+TEST(RefTest, AHolderThatGoesFirstIsNotToldOfItsTargetLater) {
+    std::vector<std::string> log;
+    auto target = std::make_unique<TComponent>(nullptr);
+    auto holder = std::make_unique<TListener>(nullptr, "Holder", log);
+    TListener stays(nullptr, "Stays", log);
+    holder->Watched = target.get();
+    stays.Watched = target.get();
+    holder.reset();
+    target.reset();
+    const std::vector<std::string> expected{"Stays heard its target go"};
+    EXPECT_EQ(log, expected);
+}
+
+TEST(RefTest, AReferenceSetToNullHearsNothingOfItsFormerTarget) {
+    std::vector<std::string> log;
+    auto target = std::make_unique<TComponent>(nullptr);
+    TListener withdrawn(nullptr, "Withdrawn", log);
+    TListener stays(nullptr, "Stays", log);
+    withdrawn.Watched = target.get();
+    stays.Watched = target.get();
+    withdrawn.Watched = nullptr;
+    target.reset();
+    const std::vector<std::string> expected{"Stays heard its target go"};
+    EXPECT_EQ(log, expected);
 }
 
 // Reads its owner through a reference while it is destroyed with it.

@@ -1,7 +1,7 @@
 // The rich-text box: it keeps its document whether or not it has a window, shows it in its
 // colour and font, and nothing the user does to it (typing, pasting, dropping) changes it.
 
-#include "RichTextFragments.h"
+#include "ui/testing/RichTextFragments.h"
 
 #include "ui/controls/RichEdit.h"
 #include "ui/core/Form.h"

@@ -6,8 +6,7 @@
 //   MX_RICHTEXT_FUZZ_RUNS=1000000 build/bin/ui_tests --gtest_filter='RichTextFuzzTest.*'
 // and MX_RICHTEXT_FUZZ_SEED=<n> for other inputs than the usual ones.
 
-#include "HelpDocument.h"
-#include "RichTextFragments.h"
+#include "ui/testing/RichTextFragments.h"
 
 #include "ui/qt/QtConvert.h"
 #include "ui/qt/RichTextDocument.h"
@@ -16,7 +15,10 @@
 #include <QStringDecoder>
 #include <QTextDocument>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -267,10 +269,15 @@ TEST_F(RichTextFuzzTest, RandomPiecesOfRichText) {
     Run([this] { return RandomInput(); });
 }
 
-TEST_F(RichTextFuzzTest, MutatedHelpDocuments) {
-    const std::vector<std::string> seeds{
-        ComposeHelpDocument({}), ComposeHelpDocument({.MultiPort = true, .CardStringAssigned = true}),
+// The rich-text fuzz target's seeds (a help document among them), and a few rarer words.
+TEST_F(RichTextFuzzTest, MutatedSeedDocuments) {
+    std::vector<std::string> seeds{
         R"({\rtf1\deff0{\fonttbl{\f0 Verdana;}}{\colortbl;\red1;}{\*\x y}\u8364?\'e9\bin2 {}\line\tab a\par})"};
+    for (const auto& file : std::filesystem::directory_iterator(RICH_TEXT_SEEDS)) {
+        std::ifstream in(file.path(), std::ios::binary);
+        seeds.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_GT(seeds.size(), 1u) << "no seeds in " << RICH_TEXT_SEEDS;
     Run([&] { return Mutated(seeds[FRandom() % seeds.size()]); });
 }
 

@@ -1,7 +1,7 @@
 // The rich-text reader: what each control word does to the text and its formats, checked on
 // the Qt document that the layer fills from what the reader read.
 
-#include "RichTextFragments.h"
+#include "ui/testing/RichTextFragments.h"
 
 #include "ui/qt/RichTextDocument.h"
 #include "ui/richtext/RtfReader.h"

@@ -9,7 +9,6 @@
 namespace ui {
 
 TGroupBox::TGroupBox(TComponent* AOwner) : TWinControl(AOwner) {
-    SetControlStyle(ControlStyle().Include(TControlStyleKind::csAcceptsControls));
     SetBounds(0, 0, 185, 105);
     SetColor(clBtnFace);
     SetParentColor(true);

@@ -4,6 +4,7 @@
 #include "ui/qt/Guarded.h"
 #include "ui/qt/PasteGuard.h"
 #include "ui/qt/QtConvert.h"
+#include "ui/qt/ScrollBars.h"
 #include "ui/qt/Surface.h"
 
 #include <QPlainTextEdit>
@@ -75,12 +76,7 @@ void TMemo::ApplyOptions() {
     if (!HandleAllocated())
         return;
     QPlainTextEdit* edit = EditOf(Widget());
-    const bool vertical = FScrollBars == TScrollStyle::ssVertical || FScrollBars == TScrollStyle::ssBoth;
-    const bool horizontal = FScrollBars == TScrollStyle::ssHorizontal || FScrollBars == TScrollStyle::ssBoth;
-    edit->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    edit->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    // A horizontal scroll bar is there to reach the ends of long lines, so they do not wrap.
-    edit->setLineWrapMode(FWordWrap && !horizontal ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    qt::ApplyScrollBars(*edit, HasVerticalBar(FScrollBars), HasHorizontalBar(FScrollBars), FWordWrap);
     edit->setReadOnly(FReadOnly);
 }
 

@@ -13,6 +13,12 @@ namespace ui {
 class TMemoStrings;
 
 enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+constexpr bool HasVerticalBar(TScrollStyle s) {
+    return s == TScrollStyle::ssVertical || s == TScrollStyle::ssBoth;
+}
+constexpr bool HasHorizontalBar(TScrollStyle s) {
+    return s == TScrollStyle::ssHorizontal || s == TScrollStyle::ssBoth;
+}
 
 class TMemo : public TWinControl {
 public:

@@ -106,9 +106,8 @@ void TRichEdit::ApplyDocument() {
 void TRichEdit::ApplyOptions() {
     if (!HandleAllocated())
         return;
-    const bool vertical = FScrollBars == TScrollStyle::ssVertical || FScrollBars == TScrollStyle::ssBoth;
-    const bool horizontal = FScrollBars == TScrollStyle::ssHorizontal || FScrollBars == TScrollStyle::ssBoth;
-    qt::ApplyScrollBars(*EditOf(Widget()), vertical, horizontal, FWordWrap);
+    qt::ApplyScrollBars(*EditOf(Widget()), HasVerticalBar(FScrollBars), HasHorizontalBar(FScrollBars),
+                        FWordWrap);
 }
 
 void TRichEdit::ApplyColor() {

@@ -26,7 +26,6 @@ TComponent::TComponent(TComponent* AOwner) {
 TComponent::~TComponent() {
     FComponentState.Include(TComponentStateKind::csDestroying);
     ReleaseReferences();
-    UnlinkFreeNotifications();
     // Owned components go last first, so that later ones, which may refer to earlier
     // ones, are gone before what they refer to.
     while (!FComponents.empty()) {
@@ -35,15 +34,6 @@ TComponent::~TComponent() {
     }
     if (FOwner)
         FOwner->RemoveComponent(this);
-}
-
-void TComponent::UnlinkFreeNotifications() {
-    const auto others = std::move(FFreeNotifies);
-    FFreeNotifies.clear();
-    for (TComponent* other : others) {
-        std::erase(other->FFreeNotifies, this);
-        other->Notification(this, TOperation::opRemove);
-    }
 }
 
 TComponent* TComponent::Components(int index) const {
@@ -85,29 +75,14 @@ void TComponent::InsertComponent(TComponent* component) {
         component->FOwner->RemoveComponent(component);
     FComponents.push_back(component);
     component->FOwner = this;
-    Notification(component, TOperation::opInsert);
 }
 
 void TComponent::RemoveComponent(TComponent* component) {
     const auto it = std::ranges::find(FComponents, component);
     if (it == FComponents.end())
         return;
-    Notification(component, TOperation::opRemove);
-    FComponents.erase(std::ranges::find(FComponents, component));
+    FComponents.erase(it);
     component->FOwner = nullptr;
-}
-
-void TComponent::FreeNotification(TComponent* other) {
-    if (!other || other == this || std::ranges::find(FFreeNotifies, other) != FFreeNotifies.end())
-        return;
-    FFreeNotifies.push_back(other);
-    other->FFreeNotifies.push_back(this);
-}
-
-void TComponent::RemoveFreeNotification(TComponent* other) {
-    std::erase(FFreeNotifies, other);
-    if (other)
-        std::erase(other->FFreeNotifies, this);
 }
 
 void TComponent::Loaded() {
@@ -115,14 +90,5 @@ void TComponent::Loaded() {
 }
 
 void TComponent::SetParentComponent(TComponent*) {}
-
-void TComponent::Notification(TComponent* component, TOperation operation) {
-    if (operation != TOperation::opRemove || IsDestroying())
-        return;
-    // Owned components hear of removals too, so a reference between siblings is dropped.
-    for (TComponent* owned : FComponents)
-        if (owned != component)
-            owned->Notification(component, operation);
-}
 
 } // namespace ui

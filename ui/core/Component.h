@@ -14,10 +14,8 @@
 
 namespace ui {
 
-enum class TComponentStateKind { csLoading, csDesigning, csDestroying };
+enum class TComponentStateKind { csLoading, csDestroying };
 using TComponentState = TSet<TComponentStateKind>;
-
-enum class TOperation { opInsert, opRemove };
 
 class TComponent : public TPersistent {
 public:
@@ -55,12 +53,8 @@ public:
 
     TComponentState ComponentState() const { return FComponentState; }
     bool IsLoading() const { return FComponentState.Contains(TComponentStateKind::csLoading); }
-    bool IsDesigning() const { return FComponentState.Contains(TComponentStateKind::csDesigning); }
     bool IsDestroying() const { return FComponentState.Contains(TComponentStateKind::csDestroying); }
 
-    // Asks to hear (through Notification) when the other component is destroyed.
-    void FreeNotification(TComponent* other);
-    void RemoveFreeNotification(TComponent* other);
     // The stored-form reader brackets loading with these; Loaded runs once all references
     // of the form are resolved.
     void BeginLoading() { FComponentState.Include(TComponentStateKind::csLoading); }
@@ -68,20 +62,13 @@ public:
     // Where the stored-form reader puts a component that is nested inside this one.
     virtual void SetParentComponent(TComponent* parent);
 
-protected:
-    // Another component is being inserted or removed; a component that refers to it must
-    // forget it on opRemove.
-    virtual void Notification(TComponent* component, TOperation operation);
-
 private:
     [[noreturn]] void MissingComponent(const std::string& name) const;
-    void UnlinkFreeNotifications();
 
     TComponent* FOwner = nullptr;
     std::string FName;
     int FTag = 0;
     std::vector<TComponent*> FComponents;
-    std::vector<TComponent*> FFreeNotifies;
     TComponentState FComponentState;
 };
 

@@ -13,15 +13,10 @@ namespace ui {
 
 class TWinControl;
 
-enum class TControlStyleKind {
-    csAcceptsControls,
-    csCaptureMouse,
-    csClickEvents,
-    csSetCaption,
-    csOpaque,
-    csReplicatable,
-    csDoubleClicks
-};
+// How the layer treats a control: with csClickEvents a press and release of the left button
+// inside it is a click; with csOpaque it paints every pixel of its area, so nothing is erased
+// beneath it first.
+enum class TControlStyleKind { csClickEvents, csOpaque };
 using TControlStyle = TSet<TControlStyleKind>;
 
 // The coordinates the layer supports: those of a window system, 16 bits with a sign. A control
@@ -187,8 +182,7 @@ private:
     TRect FAnchorOrigin;
     TPoint FAnchorParentSize{-1, -1};
     bool FAnchoring = false;
-    TControlStyle FControlStyle{TControlStyleKind::csCaptureMouse, TControlStyleKind::csClickEvents,
-                                TControlStyleKind::csSetCaption, TControlStyleKind::csDoubleClicks};
+    TControlStyle FControlStyle{TControlStyleKind::csClickEvents};
     bool FClicking = false;
 };
 

@@ -3,7 +3,6 @@
 namespace ui {
 
 TCustomPanel::TCustomPanel(TComponent* AOwner) : TWinControl(AOwner) {
-    SetControlStyle(ControlStyle().Include(TControlStyleKind::csAcceptsControls));
     SetBounds(0, 0, 185, 41);
     SetColor(clBtnFace);
 }

@@ -60,6 +60,8 @@ public:
     void SetBorderStyle(TFormBorderStyle value);
     TFormStyle FormStyle() const { return FFormStyle; }
     void SetFormStyle(TFormStyle value);
+    // Stored and kept, but nothing reads it: the layer never scales a form's places and sizes
+    // for the screen's text size, which is what the programs' forms ask with Scaled = False.
     bool Scaled() const { return FScaled; }
     void SetScaled(bool value) { FScaled = value; }
     // Makes the client area exactly as large as what its visible controls cover, after moving
@@ -101,6 +103,11 @@ protected:
         C* self = static_cast<C*>(this);
         FHandlers[name] =
             std::function<R(Args...)>([self, method](Args... args) { return (self->*method)(args...); });
+    }
+    // Registers a notification handler that is not a method of the form, such as one that a
+    // part of the form's make-up supplies.
+    void RegisterHandler(const std::string& name, TNotifyEvent handler) {
+        FHandlers[name] = std::move(handler);
     }
 
     QWidget* CreateWidget(QWidget* parentWidget) override;

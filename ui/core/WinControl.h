@@ -1,8 +1,8 @@
 #pragma once
 // A control with a window of its own, which holds child controls. A windowed control
 // paints itself, then its graphic children in child order, into an off-screen 32-bit
-// buffer the size of the area being painted, and puts the buffer on screen in one copy.
-// Its window reaches it only through its TWindowPeer side.
+// buffer that covers the area being painted, and puts the buffer on screen with one plain
+// copy per rectangle of that area. Its window reaches it only through its TWindowPeer side.
 
 #include "ui/core/Control.h"
 #include "ui/graphics/Canvas.h"

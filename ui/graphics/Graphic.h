@@ -4,7 +4,6 @@
 #include "ui/base/Object.h"
 #include "ui/base/Types.h"
 
-#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -12,9 +11,6 @@
 namespace ui {
 
 class TCanvas;
-
-// A palette handle; 0 means none. True-colour surfaces have none.
-using HPALETTE = uintptr_t;
 
 class TGraphic : public TPersistent {
 public:
@@ -32,9 +28,6 @@ public:
 
     bool Transparent() const { return FTransparent; }
     void SetTransparent(bool value);
-    bool PaletteModified() const { return FPaletteModified; }
-    void SetPaletteModified(bool value) { FPaletteModified = value; }
-    virtual HPALETTE Palette() const { return 0; }
 
     // Fired when the content or the transparency changes.
     TNotifyEvent OnChange;
@@ -44,7 +37,6 @@ protected:
 
 private:
     bool FTransparent = false;
-    bool FPaletteModified = false;
 };
 
 } // namespace ui

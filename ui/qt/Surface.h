@@ -41,7 +41,10 @@ protected:
         W::paintEvent(event);
         PaintGraphicChildren(FPeer, this, event);
     }
-    void enterEvent(QEnterEvent* event) override;
+    void enterEvent(QEnterEvent* event) override {
+        W::enterEvent(event);
+        PointerOver(FPeer, this, event->position().toPoint());
+    }
     void leaveEvent(QEvent* event) override {
         W::leaveEvent(event);
         PointerLeft(FPeer);
@@ -55,10 +58,3 @@ protected:
 };
 
 } // namespace ui::qt
-
-#include <QEnterEvent>
-
-template <class W> void ui::qt::Host<W>::enterEvent(QEnterEvent* event) {
-    W::enterEvent(event);
-    PointerOver(FPeer, this, event->position().toPoint());
-}

@@ -1,8 +1,11 @@
 // A small board for the end-to-end test of the board view: a drawn photograph with three
 // highlights, each with an option panel, under a menu bar with "&File" and "&Help". Whenever
 // the centres of the circles move on the screen it prints them on standard output, a block of
-// lines "circle CAPTION X Y", then "photograph X Y" (a spot off every circle) and "ready", so
-// that the test can point at them wherever the window manager placed the window.
+// lines "circle CAPTION X Y", then "photograph X Y" (a spot off every circle), "margin X Y" (a
+// spot of the window off the board) and "ready", so that the test can point at them wherever the
+// window manager placed the window. Whenever it has seen the pointer come to another place it
+// prints "pointer circle CAPTION", "pointer photograph", "pointer margin", "pointer popup CAPTION"
+// or "pointer elsewhere", so that the test knows when a move has been handled.
 
 #include "SetupCtrls/BoardView/BoardHighlight.h"
 #include "SetupCtrls/BoardView/BoardImage.h"
@@ -10,6 +13,7 @@
 #include "ui/controls/Label.h"
 #include "ui/core/Form.h"
 #include "ui/core/MenuItem.h"
+#include "ui/core/Screen.h"
 #include "ui/graphics/Bitmap.h"
 #include "ui/graphics/Picture.h"
 #include "ui/start/Program.h"
@@ -46,6 +50,7 @@ public:
         Add("&Gain Trim", Bounds(120, 180, 61, 38), THighlightType::htCalibration, {700, 700});
         Application->OnIdle = [this](TObject*, bool&) {
             ReportPositions();
+            ReportPointer();
         };
     }
 
@@ -90,17 +95,43 @@ private:
             block << "circle " << h->CaptionText() << ' ' << c.X << ' ' << c.Y << '\n';
         }
         const TPoint off = FBoard->ClientToScreen({350, 260});
-        block << "photograph " << off.X << ' ' << off.Y << "\nready\n";
-        if (block.str() == FReported)
+        const TPoint margin = ClientToScreen({FBoard->Width() + 30, FBoard->Height() / 2});
+        block << "photograph " << off.X << ' ' << off.Y << "\nmargin " << margin.X << ' ' << margin.Y
+              << "\nready\n";
+        Print(block.str(), FReported);
+    }
+
+    // The place of the pointer as the layer last saw it, in the terms of the positions.
+    std::string PointerPlace() {
+        TControl* control = Screen->Pointer().Control();
+        if (!control)
+            return "elsewhere";
+        if (const TBoardHighlight* circle = ExactClass<TBoardHighlight>(control))
+            return "circle " + circle->CaptionText();
+        if (control == FBoard)
+            return "photograph";
+        if (control == this)
+            return "margin";
+        if (const TCustomForm* form = GetParentForm(control); form && form != this)
+            return "popup " + form->Caption();
+        return "elsewhere";
+    }
+
+    void ReportPointer() { Print("pointer " + PointerPlace() + "\n", FPointerReported); }
+
+    // Prints text unless it is what was printed last in its kind.
+    static void Print(const std::string& text, std::string& last) {
+        if (text == last)
             return;
-        FReported = block.str();
-        std::fputs(FReported.c_str(), stdout);
+        last = text;
+        std::fputs(text.c_str(), stdout);
         std::fflush(stdout);
     }
 
     TBoardImage* FBoard = nullptr;
     std::vector<TBoardHighlight*> FHighlights;
     std::string FReported;
+    std::string FPointerReported;
 };
 
 } // namespace

@@ -1,9 +1,11 @@
-#include "RichTextFragments.h"
+#include "ui/testing/RichTextFragments.h"
 
+#include "ui/controls/RichEdit.h"
 #include "ui/qt/QtConvert.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextEdit>
 
 namespace ui::testing {
 
@@ -44,6 +46,22 @@ std::vector<TFragment> Fragments(const QTextDocument& document) {
         }
     }
     return fragments;
+}
+
+namespace {
+
+const QTextDocument& Shown(const TRichEdit& rich) {
+    return *static_cast<const QTextEdit*>(rich.Widget())->document();
+}
+
+} // namespace
+
+std::string BlockTexts(const TRichEdit& rich) {
+    return BlockTexts(Shown(rich));
+}
+
+std::vector<TFragment> Fragments(const TRichEdit& rich) {
+    return Fragments(Shown(rich));
 }
 
 void PrintTo(const TFragment& f, std::ostream* os) {

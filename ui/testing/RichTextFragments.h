@@ -1,6 +1,7 @@
 #pragma once
-// What a Qt text document shows, in terms a test can compare: its paragraphs' text, and
-// each stretch of text of one format with that format.
+// What a rich-text box or a Qt text document shows, in terms a test can compare: its
+// paragraphs' text, and each stretch of text of one format with that format. Tests above the
+// layer read a box; the layer's own tests may read any Qt document.
 
 #include "ui/graphics/Colors.h"
 #include "ui/graphics/GraphicsObjects.h"
@@ -10,6 +11,10 @@
 #include <vector>
 
 class QTextDocument;
+
+namespace ui {
+class TRichEdit;
+}
 
 namespace ui::testing {
 
@@ -49,6 +54,9 @@ int PixelsOfPoints(int points);
 // The text of every block, joined by '\n'; line separators and no-break spaces stay as they are.
 std::string BlockTexts(const QTextDocument& document);
 std::vector<TFragment> Fragments(const QTextDocument& document);
+// The same of what the box's window shows; the box must have its window.
+std::string BlockTexts(const TRichEdit& rich);
+std::vector<TFragment> Fragments(const TRichEdit& rich);
 
 void PrintTo(const TFragment& fragment, std::ostream* os);
 
