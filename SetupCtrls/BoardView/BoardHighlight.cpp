@@ -132,26 +132,17 @@ template <class F> void TBoardHighlight::ForEachTwin(F action, bool excludeSelf)
 
 // Painting ------------------------------------------------------------------------------
 
+// The images are a cache of what the highlight shows: built at the first paint, and again
+// after a new type or size, whatever part of the highlight the paint covers, since they are made
+// of the parent's own painting and not of what this paint has drawn. The paint then shows the
+// part it covers.
 void TBoardHighlight::Paint() {
     const bool stale = FImagesStale || FNormalImage->Width() != Width() ||
                        FNormalImage->Height() != Height() ||
                        FNormalImage->PixelRatio() != Canvas()->PixelRatio();
     if (!FPrepared || stale) {
-        // The images are made of what the board has just painted beneath the circle, so a
-        // paint that covers only part of it waits for one that covers all of it.
-        const TRect visible = IntersectRect(
-            ClientRect(), Bounds(-Left(), -Top(), Parent()->ClientWidth(), Parent()->ClientHeight()));
-        const TRect clip = Canvas()->ClipRect();
-        if (IntersectRect(clip, visible) != visible) {
-            Invalidate();
-            return;
-        }
-        if (FPrepared) {
-            BuildImages();
-        } else {
-            Prepare();
-            FPrepared = true;
-        }
+        BuildImages();
+        FPrepared = true;
         FImagesStale = false;
     }
     Canvas()->Draw(0, 0, CurrentImage());
@@ -173,15 +164,11 @@ void TBoardHighlight::PaintFocusRing() {
     canvas.Brush()->SetStyle(TBrushStyle::bsSolid);
 }
 
-void TBoardHighlight::Prepare() {
-    BuildImages();
-    if (TBoardImage* board = ExactClass<TBoardImage>(Parent())) {
-        FMainMenu = board->Menu();
-        AddMenuEntry();
-    }
-}
-
 void TBoardHighlight::BuildImages() {
+    TBitmap beneath;
+    beneath.SetPixelRatio(Canvas()->PixelRatio());
+    beneath.SetSize(Width(), Height());
+    Parent()->PaintBackground(beneath, BoundsRect());
     const struct {
         TBitmap& Image;
         float Strength;
@@ -195,7 +182,7 @@ void TBoardHighlight::BuildImages() {
     for (const auto& image : images) {
         image.Image.SetPixelRatio(Canvas()->PixelRatio());
         image.Image.SetSize(Width(), Height());
-        image.Image.Canvas()->CopyRect(area, *Canvas(), area);
+        image.Image.Canvas()->CopyRect(area, *beneath.Canvas(), area);
         ShadeEllipse(image.Image, image.Image.PixelWidth() - 1, image.Image.PixelHeight() - 1, image.Strength,
                      FRingColor, image.WhiteCore);
     }
@@ -344,7 +331,11 @@ TWinControl* FirstTabStop(const TWinControl& panel) {
 
 // Focusing the panel fires its OnEnter; the focus then goes on to its selector, which the user
 // works with from the keyboard and a screen reader names.
+// The popup opens beside the highlight's parent: a highlight without one (a stored form may
+// keep it in a component that is not a control) has nowhere to open it, and opens nothing.
 void TBoardHighlight::BuildPopup() {
+    if (!Parent())
+        return;
     FPinned = false;
     FPopup = new TPopupForm(this);
     FPopup->Show();
@@ -382,6 +373,15 @@ void TBoardHighlight::DoneClick(TObject*) {
 }
 
 // The menu ------------------------------------------------------------------------------
+
+void TBoardHighlight::EnterMenu() {
+    const TBoardImage* board = ExactClass<TBoardImage>(Parent());
+    if (FMenuEntered || !board)
+        return;
+    FMenuEntered = true;
+    FMainMenu = board->Menu();
+    AddMenuEntry();
+}
 
 void TBoardHighlight::AddMenuEntry() {
     if (!FMainMenu)

@@ -105,7 +105,10 @@ public:
     void SetActive(bool value) override;
     void ApplyActive(bool value, bool propagate);
 
-    // Made in the board's main menu at the first paint; ticks or unticks the entry.
+    // Takes the board's menu and enters the highlight in it, once; the board calls it when it
+    // is shown. A highlight off a board enters no menu.
+    void EnterMenu();
+    // Makes the entry in MainMenu; ticks or unticks it.
     void AddMenuEntry();
     // This highlight's entry in its group of the main menu, or nullptr.
     ui::TMenuItem* MenuEntry() const;
@@ -140,7 +143,7 @@ protected:
     std::string DefaultAccessibleName() const override { return FCaptionText; }
 
 private:
-    void Prepare();
+    // The three images, each made of what the parent shows beneath the highlight, shaded.
     void BuildImages();
     const ui::TBitmap& CurrentImage() const;
     // Calls action on every twin (this one too unless excludeSelf), in the board's child
@@ -172,6 +175,7 @@ private:
     bool FPopupActive = false;
     bool FPinned = false;
     bool FPrepared = false;
+    bool FMenuEntered = false;
     // The type or the size changed after the images were built: the next paint shades anew.
     bool FImagesStale = false;
     ui::TRef<TPopupForm> FPopup;

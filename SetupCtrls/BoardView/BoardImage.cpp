@@ -88,6 +88,38 @@ bool TBoardImage::CanAutoSize(int& newWidth, int& newHeight) {
     return true;
 }
 
+void TBoardImage::SetBounds(int left, int top, int width, int height) {
+    const int oldWidth = Width(), oldHeight = Height();
+    TCustomPanel::SetBounds(left, top, width, height);
+    if (FPositionKnown && (Width() != oldWidth || Height() != oldHeight))
+        CenterInParent();
+}
+
+void TBoardImage::ParentResized() {
+    PlaceInParent();
+}
+
+void TBoardImage::WindowShown() {
+    PlaceInParent();
+    TRef<TBoardImage> self(this);
+    for (int i = 0; self && i < ControlCount(); ++i)
+        if (auto* highlight = ExactClass<TBoardHighlight>(Controls(i)))
+            highlight->EnterMenu();
+}
+
+// A stored form places the board while it is read; where it stands once read is its design
+// position, which the popups open from.
+void TBoardImage::PlaceInParent() {
+    if (IsLoading() || !Parent())
+        return;
+    if (!FPositionKnown) {
+        FDesignLeft = Left();
+        FDesignTop = Top();
+        FPositionKnown = true;
+    }
+    CenterInParent();
+}
+
 // The parent's outer size counts: for the main window that is its whole frame with caption
 // and menu bar, not its client area.
 void TBoardImage::CenterInParent() {
@@ -97,12 +129,6 @@ void TBoardImage::CenterInParent() {
 }
 
 void TBoardImage::Paint() {
-    if (!FPositionKnown) {
-        FDesignLeft = Left();
-        FDesignTop = Top();
-        FPositionKnown = true;
-    }
-    CenterInParent();
     const bool wasDrawing = FDrawing;
     FDrawing = true;
     try {

@@ -1,10 +1,11 @@
 #pragma once
 // The panel that shows the photograph of the card and carries the highlight circles as its
-// children. At run time it centres itself in its parent whenever it paints, remembers
-// where it stood before it first did, names the menu the highlights enter themselves in,
-// and opens the popup of its First highlight on WM_STARTTOUR. The keyboard reaches the circles
-// through it: Tab and the arrow keys move a focus ring from circle to circle in the order of
-// their menu entries, and Enter or Space opens the popup of the circle the ring is on, pinned.
+// children. At run time it centres itself in its parent whenever the parent's size or its own
+// changes, remembers where it stood before it first did, names the menu its highlights enter
+// when it is first shown, and opens the popup of its First highlight on WM_STARTTOUR.
+// The keyboard reaches the circles through it: Tab and the arrow keys move a focus ring from
+// circle to circle in the order of their menu entries, and Enter or Space opens the popup of the
+// circle the ring is on, pinned.
 
 #include "SetupCtrls/BoardView/HighlightType.h"
 #include "ui/core/CustomPanel.h"
@@ -38,6 +39,8 @@ public:
     void SetMenu(ui::TMainMenu* value);
     bool CenterOnForm() const { return FCenterOnForm; }
     void SetCenterOnForm(bool value) { FCenterOnForm = value; }
+    // A new size centres the board again.
+    void SetBounds(int left, int top, int width, int height) override;
 
     // These four run PictureChanged on a change, which repaints.
     bool Scale() const { return FScale; }
@@ -84,8 +87,14 @@ public:
     bool PositionKnown() const { return FPositionKnown; }
 
 protected:
+    // Draws the picture; the board's place is settled by the events that move it.
     void Paint() override;
     void WndProc(ui::TMessage& message) override;
+    // The parent's size changed: the board centres itself in it.
+    void ParentResized() override;
+    // Shown: centred, and each highlight enters the menu, in the board's child order, which is
+    // the order they were made in, whatever order they are painted in later.
+    void WindowShown() override;
     // Follows a new picture: aspect ratio, size, transparency and opaque marking, then a
     // repaint unless it is drawing now.
     void PictureChanged();
@@ -96,6 +105,8 @@ protected:
 
 private:
     void WMStartTour(ui::TMessage& message);
+    // Remembers where the board stands before it first centres itself, then centres it.
+    void PlaceInParent();
     void CenterInParent();
     // Puts the ring on the circle and tells assistive technology that the focus moved there.
     void MoveKeyboardTo(TBoardHighlight* highlight);

@@ -126,6 +126,7 @@ void TPopupForm::BuildControls(int memoHeight, const TStrings* lines) {
     PopupStatus->SetParent(this);
     PopupStatus->SetBounds(0, height - StatusHeight, width, StatusHeight);
     PopupStatus->SetAnchors({akLeft, akRight, akBottom});
+    PopupStatus->AddPanel()->SetBevel(TStatusPanelBevel::pbNone);
 
     PreviousButton = MakeButton("PreviousButton", "Previous", Margin, buttonTop, {akLeft, akBottom},
                                 OwnerHandler(Highlight, &TPopupOwner::PreviousClick));

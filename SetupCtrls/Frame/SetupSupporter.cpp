@@ -158,8 +158,8 @@ void TSetupSupporter::TimerWndProc(TMessage& message) {
         return;
     try {
         TimerTick();
-    } catch (const std::exception& e) {
-        Application->HandleException(e);
+    } catch (...) {
+        ReportCurrentException();
     }
 }
 

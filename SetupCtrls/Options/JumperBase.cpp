@@ -1,6 +1,7 @@
 #include "SetupCtrls/Options/JumperBase.h"
 
 #include "SetupCtrls/Options/RadioPanel.h"
+#include "ui/core/Form.h"
 
 #include <cstring>
 #include <utility>
@@ -72,8 +73,8 @@ void TJumperBase::SetOrientation(TOrientationType value) {
     const bool turnsAcross = IsVertical(value) != IsVertical(FOrientation);
     if (!ui::StoreChanged(FOrientation, value))
         return;
-    if (turnsAcross)
-        FSwapPending = true;
+    if (turnsAcross && !IsLoading() && ui::GetParentForm(this) && Showing())
+        SetBounds(Left(), Top(), Height(), Width());
     Invalidate();
 }
 
@@ -160,17 +161,7 @@ void TJumperBase::Paint() {
     FWorkBitmap->SetSize(W, H);
     DrawFrame(W, H);
     TurnIntoOutput();
-    if (std::exchange(FSwapPending, false) && FPaintedOnce) {
-        // A jumper turned across axes after it was shown takes the turned size. The first
-        // paint keeps the size it was given, so a stored size and orientation stay as stored.
-        // The new bounds make the parent paint the jumper again, at its new size.
-        ui::TRef<TJumperBase> guard(this);
-        SetBounds(Left(), Top(), Height(), Width());
-        if (!guard)
-            return;
-    }
     Canvas()->Draw(0, 0, *FOutputBitmap);
-    FPaintedOnce = true;
 }
 
 } // namespace setupctrls

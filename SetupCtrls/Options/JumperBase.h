@@ -27,8 +27,9 @@ public:
     void SetBorderStyle(ui::TBorderStyle value);
 
     TOrientationType Orientation() const { return FOrientation; }
-    // A change from one axis to the other makes the next paint after the first exchange
-    // Width and Height; repaints on a change.
+    // A jumper on the screen turned from one axis to the other exchanges Width and Height at
+    // once; one being set up (read from a stored form, or on a window not shown yet) keeps the
+    // size it is given, which goes with its orientation. Repaints on a change.
     void SetOrientation(TOrientationType value);
 
     // A button that says what it stands for (AccessibleName, "Jumper" without one) and where
@@ -73,8 +74,6 @@ private:
     ui::TBorderStyle FBorderStyle = ui::TBorderStyle::bsSingle;
     std::unique_ptr<ui::TBitmap> FWorkBitmap;
     std::unique_ptr<ui::TBitmap> FOutputBitmap;
-    bool FSwapPending = false;
-    bool FPaintedOnce = false;
 };
 
 // n / den rounded to the nearest integer, exact halves to the even neighbour (den > 0).

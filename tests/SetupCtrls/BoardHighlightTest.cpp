@@ -312,3 +312,36 @@ TEST(BoardHighlight, HasNoTwinsOffABoard) {
     EXPECT_TRUE(a->Hovered());
     EXPECT_FALSE(b->Hovered());
 }
+
+// A window narrower than the board clips a circle (a tiling window manager, a small or portrait
+// screen): the circle is shaded all the same from the whole photograph beneath it, enters the
+// menu in its creation order, and its paints ask for no further paint, which a control lying
+// under it on the board would see.
+TEST(BoardHighlight, ACircleThatTheWindowClipsIsPreparedAndAsksForNoMorePaints) {
+    struct TPaintCounter : TGraphicControl {
+        using TGraphicControl::TGraphicControl;
+        int Paints = 0;
+        void Paint() override { ++Paints; }
+    };
+    TBoardStage stage;
+    stage.Form->SetBounds(0, 0, 200, 300);
+    stage.Add("A", "&Alpha", Bounds(10, 10, 65, 65));
+    auto* counter = new TPaintCounter(stage.Form.get());
+    counter->SetParent(stage.Board);
+    counter->SetBounds(172, 12, 10, 10);
+    auto* clipped = stage.Add("B", "&Beta", Bounds(170, 10, 65, 65));
+    stage.Add("C", "&Gamma", Bounds(20, 100, 65, 65));
+    stage.Show();
+    ASSERT_LT(stage.Form->ClientWidth(), clipped->Left() + clipped->Width()) << "the window clips the circle";
+    ASSERT_TRUE(clipped->Prepared());
+    EXPECT_EQ(At(clipped->NormalImage(), 32, 32), (Rgba{20, 112, 0, 255}))
+        << "shaded where the window hides it";
+    EXPECT_EQ(stage.GroupCaptions("&Settings"), (std::vector<std::string>{"&Alpha", "&Beta", "&Gamma"}));
+    const int paints = counter->Paints;
+    for (int i = 0; i < 5; ++i)
+        uit::ProcessEvents();
+    EXPECT_EQ(counter->Paints, paints) << "a paint asked for another";
+    uit::ResizeWindow(stage.Form.get(), 400, 300);
+    EXPECT_EQ(stage.GroupCaptions("&Settings"), (std::vector<std::string>{"&Alpha", "&Beta", "&Gamma"}))
+        << "widening the window enters nothing anew";
+}

@@ -256,3 +256,21 @@ TEST_F(BoardOnForm, StretchDrawsThePictureOverTheWholeClientArea) {
         EXPECT_EQ(uit::PixelAt(*shown, 299, y), clBlue);
     }
 }
+
+// The board is placed by the events that move it, never by a paint: a board that the program
+// puts elsewhere stays there through a repaint, and the parent's next resize centres it again.
+TEST_F(BoardOnForm, APaintLeavesTheBoardWhereItIsAndAResizeCentresIt) {
+    Board->SetBounds(136, 192, 0, 0);
+    Board->SetPicture(*TwoTone(600, 299, clRed, clBlue));
+    ShowWithOuterSize(800, 500);
+    ASSERT_EQ(Board->Left(), 100);
+    Board->SetBounds(5, 7, 600, 299);
+    Board->Repaint();
+    uit::ProcessEvents();
+    EXPECT_EQ(Board->Left(), 5);
+    EXPECT_EQ(Board->Top(), 7);
+    Form->SetBounds(0, 0, 700, 500);
+    EXPECT_EQ(Board->Left(), 50);
+    EXPECT_EQ(Board->Top(), 100);
+    EXPECT_EQ(Board->DesignLeft(), 136);
+}

@@ -9,6 +9,8 @@
 #include "ui/testing/UiTest.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace setupctrls;
 using namespace ui;
@@ -61,6 +63,9 @@ TEST(PopupForm, IsBuiltAroundThePanelWithTheControlsAtTheirPlaces) {
     EXPECT_EQ(popup->NextButton->BoundsRect(), Bounds(79, 178, 58, 25));
     EXPECT_EQ(popup->DoneButton->BoundsRect(), Bounds(153, 178, 58, 25));
     EXPECT_EQ(popup->PopupStatus->BoundsRect(), Bounds(0, 203, 217, 19));
+    ASSERT_EQ(popup->PopupStatus->PanelCount(), 1) << "one status panel";
+    EXPECT_EQ(popup->PopupStatus->Panels(0)->Bevel(), TStatusPanelBevel::pbNone);
+    EXPECT_EQ(popup->PopupStatus->Panels(0)->Text(), "");
     // Creation order: the panel, then the status bar, the buttons and the memo.
     std::vector<TControl*> children;
     for (int i = 0; i < popup->ControlCount(); ++i)
@@ -87,14 +92,14 @@ TEST(PopupForm, OpensWhereThePanelStoodShiftedAsTheBoardMovedAndStaysOnTheScreen
     struct Case {
         const char* Name;
         TPoint Panel;
-        TPoint Expected; // from the board's move; the screen's edges as given below
+        TPoint Expected; // from the board's move, or the screen's edges
+        bool AtFarEdges; // the outer frame's right and bottom edges on the screen's
     };
     // The board stands at (136, 192) and centres itself in the 400 × 300 form at (50, 50).
-    const int screenWidth = Screen->Width(), screenHeight = Screen->Height();
     const Case cases[] = {
-        {"shifted as the board moved", {200, 300}, {200 - 86, 300 - 142}},
-        {"past the left and top edges", {10, 20}, {0, 0}},
-        {"past the right and bottom edges", {5000, 5000}, {screenWidth - 217, screenHeight - 222}},
+        {"shifted as the board moved", {200, 300}, {200 - 86, 300 - 142}, false},
+        {"past the left and top edges", {10, 20}, {0, 0}, false},
+        {"past the right and bottom edges", {5000, 5000}, {}, true},
     };
     for (const Case& c : cases) {
         TBoardStage stage;
@@ -104,11 +109,15 @@ TEST(PopupForm, OpensWhereThePanelStoodShiftedAsTheBoardMovedAndStaysOnTheScreen
         auto* highlight = stage.Add("H", "&H", Bounds(10, 10, 20, 20), THighlightType::htSettings, true);
         highlight->SetRadioPanel(panel);
         stage.Show();
-        ASSERT_EQ(stage.Board->Left(), 50) << "the form's outer size has no frame offscreen";
+        ASSERT_EQ(stage.Board->Left(), 50) << "centred on the form's outer size";
         TPopupForm* popup = OpenPopup(highlight);
         ASSERT_NE(popup, nullptr) << c.Name;
-        EXPECT_EQ(popup->Left(), c.Expected.X) << c.Name;
-        EXPECT_EQ(popup->Top(), c.Expected.Y) << c.Name;
+        const TPoint expected =
+            c.AtFarEdges ? TPoint{Screen->Width() - popup->Width(), Screen->Height() - popup->Height()}
+                         : c.Expected;
+        EXPECT_EQ(popup->Left(), expected.X) << c.Name;
+        EXPECT_EQ(popup->Top(), expected.Y) << c.Name;
+        EXPECT_EQ(popup->ClientWidth(), 217) << c.Name;
     }
 }
 
@@ -142,4 +151,45 @@ TEST(PopupForm, TheGuidedWalkOpensAndPinsTheBoardsFirstHighlight) {
     EXPECT_TRUE(b->Pinned());
     EXPECT_TRUE(b->Hovered()) << "the circle stays lit";
     EXPECT_TRUE(stage.Entry("&Settings", "&Beta")->Checked());
+}
+
+// A stored form may keep First, or any highlight with a menu entry, off every board: the walk
+// and the entry then open nothing, as the board view refuses bad input, and nothing breaks.
+TEST(PopupForm, AHighlightWithoutAParentOpensNothing) {
+    TBoardStage stage;
+    auto* onBoard = stage.Add("A", "&Alpha", Bounds(10, 10, 20, 20), THighlightType::htSettings, true);
+    auto* orphan = new TBoardHighlight(stage.Form.get());
+    orphan->SetTitle("&Orphan");
+    stage.Board->SetFirst(orphan);
+    stage.Show();
+    stage.Board->Perform(WM_STARTTOUR, 0, 0);
+    EXPECT_EQ(orphan->Popup(), nullptr) << "the walk";
+    onBoard->SetParent(nullptr);
+    uit::TriggerMenu(stage.Form.get(), {"&Settings", "&Alpha"});
+    EXPECT_EQ(onBoard->Popup(), nullptr) << "the menu entry of a highlight taken off its board";
+}
+
+// The popup takes over the panel's activation handlers and handles WM_ACTIVATE itself for the
+// circle's look; the handlers still fire as the popup gains and loses the activation.
+TEST(PopupForm, ThePanelsActivationHandlersFireWithThePopupsActivation) {
+    TBoardStage stage;
+    auto* panel = MakePanel(stage, Bounds(50, 0, 217, 113));
+    std::vector<std::string> log;
+    panel->OnActivate = [&](TObject*) {
+        log.push_back("activated");
+    };
+    panel->OnDeactivate = [&](TObject*) {
+        log.push_back("deactivated");
+    };
+    auto* highlight = stage.Add("H", "&H", Bounds(10, 10, 20, 20), THighlightType::htSettings, true);
+    highlight->SetRadioPanel(panel);
+    stage.Show();
+    TPopupForm* popup = OpenPopup(highlight);
+    ASSERT_NE(popup, nullptr);
+    highlight->Click();
+    ASSERT_TRUE(uit::WaitUntil([&] { return highlight->PopupActive(); }));
+    EXPECT_EQ(log, std::vector<std::string>{"activated"});
+    uit::Click(popup->DoneButton);
+    ASSERT_TRUE(uit::WaitUntil([&] { return !highlight->PopupActive(); }));
+    EXPECT_EQ(log, (std::vector<std::string>{"activated", "deactivated"}));
 }

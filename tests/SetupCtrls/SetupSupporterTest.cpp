@@ -73,15 +73,27 @@ TEST(SetupSupporter, TheTimerRunsExactlyWhileHelpIsPendingOrACalibrationRunIsOn)
     EXPECT_FALSE(s.TimerRunning());
 }
 
+// A host's handler may throw anything, not only an exception of the layer.
 TEST(SetupSupporter, AnExceptionInATickIsReportedAndTheFlagsStay) {
-    TFrameStage stage;
-    uit::TMessageBoxRecorder boxes;
-    stage.Supporter->SetOnBeginCalib([](TObject*) { throw Exception("The card did not answer"); });
-    stage.Supporter->SetCalibrating(true);
-    ASSERT_TRUE(uit::WaitUntil([&] { return !boxes.Boxes.empty(); }, 2000));
-    EXPECT_EQ(boxes.Boxes[0].Text, "The card did not answer");
-    EXPECT_TRUE(stage.Supporter->Calibrating());
-    EXPECT_TRUE(stage.Supporter->TimerRunning());
+    const struct {
+        const char* Name;
+        TNotifyEvent Fails;
+        const char* Reported;
+    } cases[] = {
+        {"an exception", [](TObject*) { throw Exception("The card did not answer"); },
+         "The card did not answer"},
+        {"an int", [](TObject*) { throw 42; }, "Unknown error"},
+    };
+    for (const auto& c : cases) {
+        TFrameStage stage;
+        uit::TMessageBoxRecorder boxes;
+        stage.Supporter->SetOnBeginCalib(c.Fails);
+        stage.Supporter->SetCalibrating(true);
+        ASSERT_TRUE(uit::WaitUntil([&] { return !boxes.Boxes.empty(); }, 2000)) << c.Name;
+        EXPECT_EQ(boxes.Boxes[0].Text, c.Reported) << c.Name;
+        EXPECT_TRUE(stage.Supporter->Calibrating()) << c.Name;
+        EXPECT_TRUE(stage.Supporter->TimerRunning()) << c.Name;
+    }
 }
 
 TEST(SetupSupporter, TheCloseButtonsHideTheirWindowAndOtherSendersAreAnError) {
@@ -111,7 +123,9 @@ struct CalibrationHost : TFrameStage {
         Hidden = new TButton(Form.get());
         if (withPanel)
             Supporter->AddCalibControls({Box, Button, Hidden});
-        Supporter->OnStartButtonClick = [this](TObject*) { ++Starts; };
+        Supporter->OnStartButtonClick = [this](TObject*) {
+            ++Starts;
+        };
         Supporter->SetOnBeginCalib([this](TObject*) { ++Passes; });
         Supporter->OnGetCalibString = [this](TObject*, uint8_t channel, bool& itsAllBad) {
             const bool good = std::ranges::find(Good, channel) != Good.end();
@@ -150,8 +164,9 @@ TEST(Calibration, EveryChannelBadAsksRetryOrCancelWithTheRunStopped) {
     Application->SetMessageBoxFunction([&](const std::string& text, const std::string& caption, int flags) {
         ++asked;
         stoppedWhileAsking = !host.Supporter->Calibrating() && !host.Supporter->TimerRunning();
-        EXPECT_EQ(text, "Total A/D failure. The card may not be installed, or it may be installed at a different "
-                        "base address.");
+        EXPECT_EQ(text,
+                  "Total A/D failure. The card may not be installed, or it may be installed at a different "
+                  "base address.");
         EXPECT_EQ(caption, "Total A/D failure");
         EXPECT_EQ(flags & 0x0F, MB_RETRYCANCEL);
         EXPECT_EQ(flags & MB_DEFBUTTON2, MB_DEFBUTTON2) << "Cancel is the default";

@@ -110,7 +110,8 @@ struct TTurnCase : TNamedRow {
 
 class TwoJumperTurnTest : public TwoJumperTest, public ::testing::WithParamInterface<TTurnCase> {};
 
-// The turn happens on a jumper already on screen; the paint after it settles the size.
+// The turn happens on a jumper already on screen: it takes the turned size at once, and a
+// paint changes nothing of it.
 TEST_P(TwoJumperTurnTest, ExchangesWidthAndHeightOnlyAcrossAxes) {
     const TTurnCase& c = GetParam();
     auto* host = Form->AddHost<ui::TPanel>(ui::clBtnFace);
@@ -119,9 +120,8 @@ TEST_P(TwoJumperTurnTest, ExchangesWidthAndHeightOnlyAcrossAxes) {
     Shoot(*jumper);
 
     jumper->SetOrientation(c.To);
-    Shoot(*jumper);
-    EXPECT_TRUE(ui::testing::WaitUntil(
-        [&] { return jumper->Width() == c.ExpectedWidth && jumper->Height() == c.ExpectedHeight; }, 2000));
+    EXPECT_EQ(jumper->Width(), c.ExpectedWidth);
+    EXPECT_EQ(jumper->Height(), c.ExpectedHeight);
 
     const TPixelMap shot = Shoot(*jumper);
     EXPECT_EQ(jumper->Width(), c.ExpectedWidth);

@@ -63,11 +63,12 @@ expect_field() {
         grep -qxF "$entry" <<<"$entries" || { echo "$1 lacks '$entry' in $2: $field"; exit 1; }
     done
 }
-expect_field mx4820-settings Depends libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo qt6-qpa-plugins
-expect_field mx4820-dac Depends libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins \
-    "mx4820-hwlink-stand-in | hwlink-driver"
-expect_field mx4820-cardcheck Depends libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo qt6-qpa-plugins \
-    "mx4820-hwlink-stand-in | hwlink-driver"
+expect_field mx4820-settings Depends libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo libxcb1 qt6-qpa-plugins \
+    fonts-wine fonts-dejavu-core
+expect_field mx4820-dac Depends libqt6core6 libqt6gui6 libqt6widgets6 libxcb1 qt6-qpa-plugins fonts-wine \
+    fonts-dejavu-core "mx4820-hwlink-stand-in | hwlink-driver"
+expect_field mx4820-cardcheck Depends libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo libxcb1 \
+    qt6-qpa-plugins fonts-wine fonts-dejavu-core "mx4820-hwlink-stand-in | hwlink-driver"
 expect_field mx4820-hwlink-stand-in Depends libc6 libstdc++6
 expect_field mx4820-hwlink-stand-in Provides hwlink-driver
 expect_field mx4820-hwlink-stand-in Conflicts hwlink-driver

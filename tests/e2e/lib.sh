@@ -57,12 +57,22 @@ answer_error_box() {
     [ "$EXIT_STATUS" != 0 ] || { echo "the program ended with status 0 despite the error" >&2; return 1; }
 }
 
+# open_menu PID KEYS: opens a menu of the program's focused window with the keys (alt+f, say) and
+# waits up to ten seconds until it is on the screen, a window of its own.
+open_menu() {
+    local before
+    before=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l)
+    xdotool key "$2"
+    wait_until 100 windows_at_least "$1" $((before + 1)) && return 0
+    echo "the menu of $2 did not open" >&2
+    return 1
+}
+
 # exit_through_file_menu PID: picks File > Exit of the program's focused main window with the
 # keyboard, as a user would, and waits for the program to end (status in EXIT_STATUS). Alt+F
-# opens the File menu, a window of its own; E then picks "&Exit".
+# opens the File menu; E then picks "&Exit".
 exit_through_file_menu() {
-    xdotool key alt+f
-    wait_until 100 windows_at_least "$1" 2 || { echo "File menu did not open" >&2; return 1; }
+    open_menu "$1" alt+f
     xdotool key e
     wait_for_exit "$1"
 }
@@ -92,3 +102,47 @@ start_window_manager() {
     rm -f "$log"
     return 1
 }
+
+# client_geometry WINDOW: sets X, Y, WIDTH and HEIGHT to the window's client area on the screen
+# (xwininfo's absolute corner; xdotool's position is off by the frame under a window manager).
+client_geometry() {
+    eval "$(xwininfo -id "$1" | awk -F: '
+        /Absolute upper-left X/ { print "X=" $2 } /Absolute upper-left Y/ { print "Y=" $2 }
+        /^ *Width/ { print "WIDTH=" $2 } /^ *Height/ { print "HEIGHT=" $2 }' | tr -d ' ')"
+}
+
+# outer_frame WINDOW: sets OUTER to "X Y WIDTH HEIGHT" of the window's outer frame on the screen:
+# its client area with the frame that the window manager tells in _NET_FRAME_EXTENTS (left,
+# right, top, bottom) around it. Fails for a window that the window manager has not framed.
+outer_frame() {
+    local extents left right top bottom
+    [ -n "$1" ] || { echo "no window to read the frame of" >&2; return 1; }
+    client_geometry "$1"
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/^.* = //p' | tr -d ',')
+    read -r left right top bottom <<<"$extents"
+    [ -n "$bottom" ] || { echo "window $1 has no frame extents" >&2; return 1; }
+    OUTER="$((X - left)) $((Y - top)) $((WIDTH + left + right)) $((HEIGHT + top + bottom))"
+}
+
+# wait_outer_frame WINDOW CHECK: waits up to ten seconds until CHECK, a command that reads
+# OUTER, succeeds for the window's outer frame; the frame settles once the window manager has
+# framed the window and the program has followed its frame.
+wait_outer_frame() {
+    for _ in $(seq 100); do
+        outer_frame "$1" && "$2" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# frame_on_screen: whether OUTER lies wholly on the screen of xdpyinfo's dimensions.
+frame_on_screen() {
+    local x y width height screen_width screen_height
+    read -r x y width height <<<"$OUTER"
+    read -r screen_width screen_height < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
+    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + width)) -le "$screen_width" ] &&
+        [ $((y + height)) -le "$screen_height" ]
+}
+
+# cpu_ticks PID: the processor time the process has used so far, in clock ticks.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }

@@ -17,18 +17,8 @@ WM_PID=
 trap 'kill "$pid" "$WM_PID" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 fail() { echo "settings_help_walk: $*" >&2; exit 1; }
-
-
 wait_shown() { wait_window shown "$1" || fail "the window \"$1\" did not show"; }
 wait_hidden() { wait_window hidden "$1" || fail "the window \"$1\" did not go"; }
-
-# client_geometry WINDOW: sets X, Y, WIDTH and HEIGHT to the window's client area on the screen
-# (xwininfo's absolute corner; xdotool's position is off by the frame under openbox).
-client_geometry() {
-    eval "$(xwininfo -id "$1" | awk -F: '
-        /Absolute upper-left X/ { print "X=" $2 } /Absolute upper-left Y/ { print "Y=" $2 }
-        /^ *Width/ { print "WIDTH=" $2 } /^ *Height/ { print "HEIGHT=" $2 }' | tr -d ' ')"
-}
 
 # crop WINDOW GEOMETRY FILE: what the window shows in that part of it, as an image file.
 crop() { import -window "$1" -crop "$2" +repage "$3"; }
@@ -128,8 +118,8 @@ xdotool click 1
 selector_shows same || fail "the selector did not come back to its first range"
 
 # File > Exit with the A/D popup still open.
-xdotool windowfocus --sync "$main" key alt+f
-wait_until 100 windows_at_least "$pid" 3 || fail "the File menu did not open"
+xdotool windowfocus --sync "$main"
+open_menu "$pid" alt+f
 xdotool key e
 wait_for_exit "$pid"
 [ "$EXIT_STATUS" = 0 ] || fail "Settings ended with status $EXIT_STATUS"

@@ -76,6 +76,7 @@ struct CardCheckTest : ::testing::Test {
 
 struct NoCard : CardCheckTest {};
 struct UnreadableCard : CardCheckTest {};
+struct HugeCount : CardCheckTest {};
 struct ThreeCards : CardCheckTest {};
 
 struct OneCard : CardCheckTest {
@@ -154,6 +155,17 @@ TEST_F(OneCard, EveryTextIsReadableInTheDefaultPalette) {
 TEST_F(OneCard, EveryTextIsReadableInADarkPalette) {
     const uit::TDarkPalette dark;
     ExpectEveryTextReadable("cardcheck-dark");
+}
+
+// A driver that counts every number up to 2^31 - 1 as a card: the list stops where the driver's
+// card numbers end, at 256, and the program is there to use.
+TEST_F(HugeCount, TheListStopsAtTheLastCardNumberADriverHas) {
+    Build();
+    const std::vector<std::string> listed = ListedCards();
+    ASSERT_EQ(listed.size(), 256u);
+    EXPECT_EQ(listed.front(), "Card 0: PCI device 0x7E21, MX-4820");
+    EXPECT_EQ(listed.back(), "Card 255: PCI device 0x7E21, MX-4820");
+    EXPECT_TRUE(Form->StartButton->Enabled());
 }
 
 // The stand-in's MX-4820 carries a staircase on its inputs (channel N reads N × 0x1111); a word

@@ -1,5 +1,6 @@
 // An exception that escapes a handler called from Qt (menu, mouse, posted message, idle,
-// paint) is shown in the application's error box, and the program goes on.
+// paint) is shown in the application's error box, and the program goes on; so is anything
+// else a handler throws, as an unknown error.
 
 #include "ui/base/Exception.h"
 #include "ui/core/Application.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -21,12 +23,17 @@ using namespace ui;
 
 constexpr uint32_t WM_WORK = WM_USER + 1;
 
-// Every handler of the scene does its work through Act, which fails the first time.
+// Every handler of the scene does its work through Act, which fails the first time: with an
+// exception of the layer, or with an int as a host's handler might throw.
 struct Scene {
     int Calls = 0;
+    bool ThrowsInt = false;
     void Act() {
-        if (++Calls == 1)
-            throw EInvalidOperation("Calibration failed");
+        if (++Calls != 1)
+            return;
+        if (ThrowsInt)
+            throw 42;
+        throw EInvalidOperation("Calibration failed");
     }
 };
 
@@ -101,9 +108,16 @@ struct EntryCase {
     void (ErrorBoxEntryTest::*Provoke)();
 };
 
-class ErrorBoxEntryTest : public ErrorBoxTest, public ::testing::WithParamInterface<EntryCase> {
+struct ThrownCase {
+    const char* Name;
+    bool ThrowsInt;
+    const char* Reported;
+};
+
+class ErrorBoxEntryTest : public ErrorBoxTest,
+                          public ::testing::WithParamInterface<std::tuple<EntryCase, ThrownCase>> {
 public:
-    void Provoke() { (this->*GetParam().Provoke)(); }
+    void Provoke() { (this->*std::get<0>(GetParam()).Provoke)(); }
     void Menu() { ui::testing::TriggerMenu(Form.get(), {"&Go"}); }
     void Click() { ui::testing::Click(Worker); }
     void Post() {
@@ -120,10 +134,12 @@ public:
 };
 
 TEST_P(ErrorBoxEntryTest, ShowsTheErrorBoxAndGoesOn) {
+    const ThrownCase& thrown = std::get<1>(GetParam());
+    Work.ThrowsInt = thrown.ThrowsInt;
     Provoke();
     ASSERT_EQ(Work.Calls, 1);
     ASSERT_EQ(Boxes.Boxes.size(), 1u);
-    EXPECT_EQ(Boxes.Boxes[0].Text, "Calibration failed");
+    EXPECT_EQ(Boxes.Boxes[0].Text, thrown.Reported);
     EXPECT_EQ(Boxes.Boxes[0].Flags & MB_ICONERROR, MB_ICONERROR);
     EXPECT_FALSE(Boxes.Boxes[0].Caption.empty());
     // The same entry works the next time.
@@ -132,13 +148,18 @@ TEST_P(ErrorBoxEntryTest, ShowsTheErrorBoxAndGoesOn) {
     EXPECT_EQ(Boxes.Boxes.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, ErrorBoxEntryTest,
-                         ::testing::Values(EntryCase{"MenuClick", &ErrorBoxEntryTest::Menu},
-                                           EntryCase{"MouseClick", &ErrorBoxEntryTest::Click},
-                                           EntryCase{"PostedMessage", &ErrorBoxEntryTest::Post},
-                                           EntryCase{"Idle", &ErrorBoxEntryTest::Idle},
-                                           EntryCase{"Paint", &ErrorBoxEntryTest::Paint}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Entries, ErrorBoxEntryTest,
+    ::testing::Combine(::testing::Values(EntryCase{"MenuClick", &ErrorBoxEntryTest::Menu},
+                                         EntryCase{"MouseClick", &ErrorBoxEntryTest::Click},
+                                         EntryCase{"PostedMessage", &ErrorBoxEntryTest::Post},
+                                         EntryCase{"Idle", &ErrorBoxEntryTest::Idle},
+                                         EntryCase{"Paint", &ErrorBoxEntryTest::Paint}),
+                       ::testing::Values(ThrownCase{"Exception", false, "Calibration failed"},
+                                         ThrownCase{"Int", true, "Unknown error"})),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).Name) + std::get<1>(info.param).Name;
+    });
 
 TEST_F(ErrorBoxTest, TheBoxCarriesTheApplicationsTitle) {
     Application->SetTitle("Setup");

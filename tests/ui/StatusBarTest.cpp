@@ -1,13 +1,15 @@
-// TStatusBar: a bar along the bottom of its parent that shows SimpleText across its width
-// while SimplePanel is on; it keeps both without a window and across windows.
+// TStatusBar: a bar along the bottom of its parent that shows its panels, or SimpleText across
+// its width while SimplePanel is on; it keeps them without a window and across windows.
 
 #include "TwoWindows.h"
 
 #include "ui/controls/StatusBar.h"
 #include "ui/qt/QtConvert.h"
 
+#include <QLabel>
 #include <QStatusBar>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -18,6 +20,21 @@ std::string Shown(TStatusBar* bar) {
 }
 
 class StatusBarTest : public TwoWindowsTest {};
+
+struct Field {
+    std::string Text;
+    int Frame;
+    bool operator==(const Field&) const = default;
+};
+
+// The fields that the bar's window shows for its panels, left to right.
+std::vector<Field> Fields(TStatusBar* bar) {
+    std::vector<Field> fields;
+    for (const QLabel* label : bar->Widget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        if (label->isVisibleTo(bar->Widget()))
+            fields.push_back({qt::FromQString(label->text()), label->frameStyle()});
+    return fields;
+}
 
 TEST_F(StatusBarTest, ShowsItsSimpleTextOnlyAsASimplePanel) {
     auto* bar = Make<TStatusBar>();
@@ -41,6 +58,29 @@ TEST_F(StatusBarTest, LiesAlongTheBottomOfItsParentWhereverItGoes) {
     EXPECT_EQ(Shown(bar), "Ready");
     EXPECT_EQ(bar->BoundsRect(),
               Rect(0, Holder->ClientHeight() - bar->Height(), Holder->ClientWidth(), Holder->ClientHeight()));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StatusBarTest, ShowsItsPanelsWithTheirTextsAndBevels) {
+    auto* bar = Make<TStatusBar>();
+    TStatusPanel* first = bar->AddPanel();
+    first->SetText("Card 0");
+    TStatusPanel* second = bar->AddPanel();
+    second->SetBevel(TStatusPanelBevel::pbNone);
+    EXPECT_EQ(bar->PanelCount(), 2);
+    EXPECT_EQ(first->Bevel(), TStatusPanelBevel::pbLowered) << "the default";
+    bar->SetParent(MainForm.get());
+    const int sunken = QFrame::Panel | QFrame::Sunken;
+    EXPECT_EQ(Fields(bar), (std::vector<Field>{{"Card 0", sunken}, {"", QFrame::NoFrame}}));
+    second->SetText("ready");
+    EXPECT_EQ(Fields(bar), (std::vector<Field>{{"Card 0", sunken}, {"ready", QFrame::NoFrame}}));
+    bar->SetParent(Holder);
+    MoveHolderToPopup();
+    EXPECT_EQ(Fields(bar), (std::vector<Field>{{"Card 0", sunken}, {"ready", QFrame::NoFrame}}))
+        << "in another window";
 }
 
 } // namespace

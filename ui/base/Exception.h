@@ -49,5 +49,8 @@ class EListError : public Exception {
 // Hands an exception that escaped a handler to the application's standard report (an error
 // box), so that the program goes on.
 void ReportException(const std::exception& e);
+// Reports the exception being handled, inside a catch block: a std::exception with its own
+// message, anything else thrown (an int, say) as an unknown error.
+void ReportCurrentException();
 
 } // namespace ui

@@ -34,6 +34,9 @@ public:
     // that one to the left or right edge gives; a wrapped text keeps its width.
     bool CanAutoSize(int& newWidth, int& newHeight) override;
     void Loaded() override;
+    // The extent of the caption, wrapped at wrapWidth when that is positive. A label that
+    // shows a value measures on every change of it, so the last answer is kept.
+    TPoint TextExtent(int wrapWidth);
 
     // The control that the label stands for: its caption names that control.
     TWinControl* FocusControl() const { return FFocusControl; }
@@ -49,9 +52,6 @@ protected:
 private:
     // Resizes to the text when AutoSize is on; a right-aligned label keeps its right edge.
     void AdjustBounds();
-    // The extent of the caption, wrapped at wrapWidth when that is positive. A label that
-    // shows a value measures on every change of it, so the last answer is kept.
-    TPoint TextExtent(int wrapWidth);
 
     struct TMeasure {
         std::string Caption;

@@ -1,8 +1,10 @@
 #include "ui/controls/StatusBar.h"
 
+#include "ui/base/Exception.h"
 #include "ui/qt/QtConvert.h"
 #include "ui/qt/Surface.h"
 
+#include <QLabel>
 #include <QStatusBar>
 
 namespace ui {
@@ -18,7 +20,56 @@ QWidget* TStatusBar::CreateWidget(QWidget* parentWidget) {
 
 void TStatusBar::UpdateWidget() {
     TWinControl::UpdateWidget();
+    ApplyPanels();
     ApplyText();
+}
+
+TStatusPanel* TStatusBar::AddPanel() {
+    FPanels.push_back(std::make_unique<TStatusPanel>(*this));
+    ApplyPanels();
+    return FPanels.back().get();
+}
+
+TStatusPanel* TStatusBar::Panels(int index) const {
+    if (index < 0 || index >= PanelCount())
+        throw EListError("Status panel index out of bounds (" + std::to_string(index) + ")");
+    return FPanels[static_cast<size_t>(index)].get();
+}
+
+namespace {
+
+const char* const PanelObjectName = "uiStatusPanel";
+
+int FrameOf(TStatusPanelBevel bevel) {
+    switch (bevel) {
+    case TStatusPanelBevel::pbLowered:
+        return QFrame::Panel | QFrame::Sunken;
+    case TStatusPanelBevel::pbRaised:
+        return QFrame::Panel | QFrame::Raised;
+    case TStatusPanelBevel::pbNone:
+        break;
+    }
+    return QFrame::NoFrame;
+}
+
+} // namespace
+
+// The panels' fields are made anew: a bar has a few, and they change seldom.
+void TStatusBar::ApplyPanels() {
+    if (!HandleAllocated())
+        return;
+    auto* bar = static_cast<QStatusBar*>(Widget());
+    for (QLabel* field : bar->findChildren<QLabel*>(PanelObjectName, Qt::FindDirectChildrenOnly))
+        delete field;
+    for (const auto& panel : FPanels) {
+        auto* field = new QLabel(qt::ToQString(panel->Text()), bar);
+        field->setObjectName(PanelObjectName);
+        field->setFrameStyle(FrameOf(panel->Bevel()));
+        const bool last = panel == FPanels.back();
+        if (!last)
+            field->setFixedWidth(panel->Width());
+        bar->addWidget(field, last ? 1 : 0);
+    }
 }
 
 void TStatusBar::SetSimplePanel(bool value) {

@@ -1,8 +1,12 @@
 #pragma once
-// A bar along the bottom edge of its parent. Without panels it is empty; with SimplePanel
-// on it shows SimpleText across its whole width.
+// A bar along the bottom edge of its parent. It shows its panels side by side, or with
+// SimplePanel on SimpleText across its whole width; without either it is empty.
 
+#include "ui/controls/StatusPanel.h"
 #include "ui/core/WinControl.h"
+
+#include <memory>
+#include <vector>
 
 namespace ui {
 
@@ -18,6 +22,13 @@ public:
 
     TAccessibleRole AccessibleRole() const override { return TAccessibleRole::arStatusBar; }
 
+    // A new panel after the others; the bar owns it.
+    TStatusPanel* AddPanel();
+    int PanelCount() const { return static_cast<int>(FPanels.size()); }
+    TStatusPanel* Panels(int index) const;
+    // Layer internals: shows the panels as they are now.
+    void ApplyPanels();
+
 protected:
     // The text it shows.
     std::string DefaultAccessibleName() const override { return FSimplePanel ? FSimpleText : std::string(); }
@@ -29,6 +40,7 @@ private:
 
     bool FSimplePanel = false;
     std::string FSimpleText;
+    std::vector<std::unique_ptr<TStatusPanel>> FPanels;
 };
 
 } // namespace ui

@@ -7,6 +7,7 @@
 #include "ui/core/Screen.h"
 #include "ui/qt/ApplicationIcon.h"
 #include "ui/qt/EventBridge.h"
+#include "ui/qt/Fonts.h"
 #include "ui/qt/Guarded.h"
 #include "ui/qt/QtConvert.h"
 #include "ui/qt/SystemPalette.h"
@@ -121,6 +122,7 @@ void TApplication::DestroyForms() {
 void TApplication::Initialize(int& argc, char** argv) {
     if (!QApplication::instance())
         FQtApp = std::make_unique<QApplication>(argc, argv);
+    qt::RegisterFormFonts();
     QObject::connect(qApp, &QApplication::focusChanged, [](QWidget*, QWidget* now) {
         qt::Guarded([&] {
             if (TWindowPeer* peer = qt::PeerOf(now))
@@ -225,6 +227,16 @@ void PostMessage(TControl* target, uint32_t msg, intptr_t wParam, intptr_t lPara
 
 void ReportException(const std::exception& e) {
     Application->HandleException(e);
+}
+
+void ReportCurrentException() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        ReportException(e);
+    } catch (...) {
+        ReportException(Exception("Unknown error"));
+    }
 }
 
 } // namespace ui

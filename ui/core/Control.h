@@ -100,6 +100,9 @@ public:
     void SetAnchors(TAnchors value);
     // Layer internals: the parent's client area now has this size.
     void FollowAnchors(int parentWidth, int parentHeight);
+    // The parent has laid out its children, as it does whenever its size changes; the control
+    // may place itself anew.
+    virtual void ParentResized() {}
     TControlStyle ControlStyle() const { return FControlStyle; }
     void SetControlStyle(TControlStyle value) { FControlStyle = value; }
 

@@ -9,6 +9,7 @@
 #include "ui/qt/QtConvert.h"
 #include "ui/qt/Surface.h"
 
+#include <QMargins>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -70,27 +71,30 @@ void TCustomForm::ApplyWindowFlags() {
         FWindow->show();
 }
 
-// What the window manager adds around the window; nothing until the window is first shown.
-QMargins TCustomForm::FrameMargins() const {
-    const QRect frame = FWindow->frameGeometry(), inner = FWindow->geometry();
-    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-            frame.bottom() - inner.bottom()};
-}
-
-// Qt places the window by its client geometry; the form's bounds are the outer frame.
+// Qt places the window by its client area; the form's bounds are the outer frame, and the
+// backend knows the frame. Nothing is given to the window before it is first shown, when its
+// place is settled: a window that the window manager is to place must never have been placed.
 void TCustomForm::ApplyFrameGeometry() {
-    // While maximised or minimised the window manager owns the geometry; before the first
-    // show this sets the restored geometry.
-    if (!FWindow || FSyncingGeometry || (FWindow->isVisible() && FWindow->windowState() != Qt::WindowNoState))
+    // While maximised or minimised the window manager owns the geometry.
+    if (!FWindow || FSyncingGeometry || !FPlaced ||
+        (FWindow->isVisible() && FWindow->windowState() != Qt::WindowNoState))
         return;
-    const QMargins frame = FrameMargins();
+    FollowGivenClientSize();
     FSyncingGeometry = true;
-    FWindow->setGeometry(FLeft + frame.left(), FTop + frame.top(),
-                         std::max(1, FWidth - frame.left() - frame.right()),
-                         std::max(1, FHeight - frame.top() - frame.bottom()));
+    FWindow->SetOuterGeometry(qt::ToQRect(BoundsRect()), FPlaceByManager);
     FSyncingGeometry = false;
     // The window may not take the size asked for (a minimum size): the bounds follow it.
     FrameChanged();
+}
+
+// A client size the program gave holds until it gives an outer size or the user resizes the
+// window: the frame around it is whatever the window manager's turns out to be.
+void TCustomForm::FollowGivenClientSize() {
+    const QSize around = AroundClient();
+    if (FGivenClientWidth >= 0)
+        FWidth = FGivenClientWidth + around.width();
+    if (FGivenClientHeight >= 0)
+        FHeight = FGivenClientHeight + around.height();
 }
 
 void TCustomForm::SetBounds(int left, int top, int width, int height) {
@@ -102,27 +106,13 @@ void TCustomForm::SetBounds(int left, int top, int width, int height) {
 }
 
 void TCustomForm::SetClientWidth(int v) {
-    TWinControl::SetClientWidth(v);
-    if (!FPlaced)
-        FGivenClientWidth = v;
+    SetBounds(FLeft, FTop, v + AroundClient().width(), FHeight);
+    FGivenClientWidth = v;
 }
 
 void TCustomForm::SetClientHeight(int v) {
-    TWinControl::SetClientHeight(v);
-    if (!FPlaced)
-        FGivenClientHeight = v;
-}
-
-// The window has just been shown, so its frame is known: what depends on the frame is worked
-// out again, and a client size given before the first show is what the client area gets.
-void TCustomForm::FitToFrame() {
-    const int width = FGivenClientWidth, height = FGivenClientHeight;
-    FGivenClientWidth = FGivenClientHeight = -1;
-    const QSize around = AroundClient();
-    if (width >= 0 || height >= 0)
-        SetBounds(FLeft, FTop, width >= 0 ? width + around.width() : FWidth,
-                  height >= 0 ? height + around.height() : FHeight);
-    ApplyMinSize();
+    SetBounds(FLeft, FTop, FWidth, v + AroundClient().height());
+    FGivenClientHeight = v;
 }
 
 void TCustomForm::BoundsChanged() {
@@ -132,25 +122,71 @@ void TCustomForm::BoundsChanged() {
     AlignControls();
 }
 
+// The window manager moved, resized, framed or re-stated the window. Where it stands as the
+// program put it and only the frame is new, the bounds hold and the window follows them;
+// otherwise the user or the window manager moved it, and the bounds follow the window.
 void TCustomForm::FrameChanged() {
     if (FSyncingGeometry || !FWindow->isVisible())
         return;
     const Qt::WindowStates state = FWindow->windowState();
+    const TWindowState was = FWindowState;
     FWindowState = state & Qt::WindowMaximized   ? TWindowState::wsMaximized
                    : state & Qt::WindowMinimized ? TWindowState::wsMinimized
                                                  : TWindowState::wsNormal;
-    const QRect frame = FWindow->frameGeometry();
+    const bool normal = FWindowState == TWindowState::wsNormal;
+    const bool restored = normal && was != TWindowState::wsNormal;
+    if (restored)
+        BeginRestoring();
+    if (normal && (restored || FWindow->OnlyFrameChanged() || PutBackWhileRestoring())) {
+        ApplyFrameGeometry();
+        AlignControls();
+        Invalidate();
+        return;
+    }
+    if (normal)
+        FWindow->AcceptGeometry();
+    const QRect frame = FWindow->OuterGeometry();
     const bool resized = frame.width() != FWidth || frame.height() != FHeight;
+    if (normal && resized)
+        FGivenClientWidth = FGivenClientHeight = -1;
     FLeft = frame.x();
     FTop = frame.y();
     FWidth = frame.width();
     FHeight = frame.height();
-    if (FWindowState == TWindowState::wsNormal)
+    if (normal)
         FRestoredBounds = BoundsRect();
     AlignControls();
     Invalidate();
     if (resized && OnResize)
         OnResize(this);
+}
+
+// Restored, the window goes back to where it stood before. The window manager's own answers to
+// the restore may follow (openbox's puts the window where the maximised one stood, or sizes it
+// to the maximised frame's area), so what comes before the window is back is put back too.
+void TCustomForm::BeginRestoring() {
+    FLeft = FRestoredBounds.Left;
+    FTop = FRestoredBounds.Top;
+    FWidth = FRestoredBounds.Width();
+    FHeight = FRestoredBounds.Height();
+    FRestoring = TRestoring::rsReturning;
+}
+
+// While the window returns, a move is put back; another size is put back once and ends the
+// return, so that a window manager that will not have the size is not fought. Once the window
+// is back, a move is the user's and ends the return, and another size is put back once.
+bool TCustomForm::PutBackWhileRestoring() {
+    if (FRestoring == TRestoring::rsNone)
+        return false;
+    if (FWindow->AtPlacedGeometry()) {
+        FRestoring = TRestoring::rsReturned;
+        return false;
+    }
+    const bool resized = !FWindow->AtPlacedSize();
+    if (!resized && FRestoring == TRestoring::rsReturning)
+        return true;
+    FRestoring = TRestoring::rsNone;
+    return resized;
 }
 
 // Before the window is shown its layout has not run, so the client size is worked out
@@ -160,7 +196,7 @@ int TCustomForm::ClientWidth() const {
         return FWidth;
     if (FWindow->isVisible())
         return FClient->width();
-    return FWidth - AroundClient().width();
+    return FGivenClientWidth >= 0 ? FGivenClientWidth : FWidth - AroundClient().width();
 }
 
 int TCustomForm::ClientHeight() const {
@@ -168,12 +204,12 @@ int TCustomForm::ClientHeight() const {
         return FHeight;
     if (FWindow->isVisible())
         return FClient->height();
-    return FHeight - AroundClient().height();
+    return FGivenClientHeight >= 0 ? FGivenClientHeight : FHeight - AroundClient().height();
 }
 
 // What the outer size holds besides the client area: the frame and the menu bar.
 QSize TCustomForm::AroundClient() const {
-    const QMargins frame = FrameMargins();
+    const QMargins frame = FWindow ? FWindow->FrameMargins() : QMargins();
     const int menu = FMenuBar ? FMenuBar->Height() : 0;
     return {frame.left() + frame.right(), frame.top() + frame.bottom() + menu};
 }
@@ -230,16 +266,7 @@ void TCustomForm::FitClientToControls() {
 }
 
 void TCustomForm::SetMinSize(int width, int height) {
-    FMinWidth = std::max(0, width);
-    FMinHeight = std::max(0, height);
-    ApplyMinSize();
-}
-
-// The minimum is of the outer size; Qt limits the window inside the frame.
-void TCustomForm::ApplyMinSize() {
-    const QMargins frame = FrameMargins();
-    FWindow->setMinimumSize(std::max(0, FMinWidth - frame.left() - frame.right()),
-                            std::max(0, FMinHeight - frame.top() - frame.bottom()));
+    FWindow->SetMinimumOuterSize(QSize(std::max(0, width), std::max(0, height)));
 }
 
 bool TCustomForm::Active() const {
@@ -258,10 +285,13 @@ TAccessibleRole TCustomForm::AccessibleRole() const {
     return Application->MainForm() == this ? TAccessibleRole::arWindow : TAccessibleRole::arDialog;
 }
 
+// Centred windows are placed here; a window at the system's default place is placed by the
+// window manager, and its place is known once it has been shown.
 void TCustomForm::PlaceOnFirstShow() {
     if (FPlaced)
         return;
     FPlaced = true;
+    FPlaceByManager = FPosition == TPosition::poDefault || FPosition == TPosition::poDefaultPosOnly;
     TCustomForm* center = nullptr;
     if (FPosition == TPosition::poMainFormCenter || FPosition == TPosition::poOwnerFormCenter)
         center = Application->MainForm() != this ? Application->MainForm() : nullptr;
@@ -280,21 +310,22 @@ void TCustomForm::VisibleChanged() {
         FWindow->hide();
         if (Screen->ActiveForm() == this) {
             Screen->SetActiveForm(nullptr);
-            Perform(WM_ACTIVATE, WA_INACTIVE, 0);
+            NotifyActivation(false);
         }
         return;
     }
     PlaceOnFirstShow();
+    ApplyTabChain();
     ApplyFrameGeometry();
+    FPlaceByManager = false;
+    // A window is mapped in its normal bounds and then maximised: a window manager that maps a
+    // window maximised works out its restored size from the maximised frame.
+    FWindow->show();
     if (FWindowState == TWindowState::wsMaximized)
         FWindow->showMaximized();
     else if (FWindowState == TWindowState::wsMinimized)
         FWindow->showMinimized();
-    else
-        FWindow->show();
-    // Now that the window manager has framed the window, the frame is known.
-    FitToFrame();
-    ApplyFrameGeometry();
+    AlignControls();
 }
 
 void TCustomForm::ShownChanged(bool shown) {
@@ -359,20 +390,22 @@ void TCustomForm::ActivationChanged(bool active) {
     Screen->SetActiveForm(this);
     TRef<TCustomForm> self(this);
     if (previous)
-        previous->Perform(WM_ACTIVATE, WA_INACTIVE, 0);
+        previous->NotifyActivation(false);
     if (self)
-        Perform(WM_ACTIVATE, WA_ACTIVE, 0);
+        NotifyActivation(true);
 }
 
-void TCustomForm::WndProc(TMessage& message) {
-    if (message.Msg == WM_ACTIVATE) {
-        if (message.WParam == WA_INACTIVE)
-            Deactivate();
-        else
-            Activate();
+// The window hears WM_ACTIVATE first; OnActivate and OnDeactivate follow whatever its handler
+// made of the message, so that a form that handles it itself (a popup) still has the events.
+void TCustomForm::NotifyActivation(bool active) {
+    TRef<TCustomForm> self(this);
+    Perform(WM_ACTIVATE, active ? WA_ACTIVE : WA_INACTIVE, 0);
+    if (!self)
         return;
-    }
-    TWinControl::WndProc(message);
+    if (active)
+        Activate();
+    else
+        Deactivate();
 }
 
 void TCustomForm::Activate() {

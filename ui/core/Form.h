@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 
-class QMargins;
 class QSize;
 
 namespace ui {
@@ -46,8 +45,8 @@ public:
 
     int ClientWidth() const override;
     int ClientHeight() const override;
-    // Until the window is first shown its frame is not known: a client size given before
-    // then is kept, and the outer size follows from it once the window is framed.
+    // A client size given holds until an outer size is given or the user resizes the window:
+    // the outer size follows it, whatever frame the window manager puts around the window.
     void SetClientWidth(int v) override;
     void SetClientHeight(int v) override;
     void SetBounds(int left, int top, int width, int height) override;
@@ -114,7 +113,6 @@ protected:
         FHandlers[name] = std::move(handler);
     }
 
-    void WndProc(TMessage& message) override;
     QWidget* CreateWidget(QWidget* parentWidget) override;
     void UpdateWidget() override;
     void BoundsChanged() override;
@@ -131,13 +129,15 @@ private:
     void ActivationChanged(bool active) override;
     void CloseRequested() override;
     void ShownChanged(bool shown) override;
+    // Sends WM_ACTIVATE, then fires OnActivate or OnDeactivate.
+    void NotifyActivation(bool active);
 
-    QMargins FrameMargins() const;
     QSize AroundClient() const;
     void ApplyFrameGeometry();
-    void ApplyMinSize();
+    void FollowGivenClientSize();
+    void BeginRestoring();
+    bool PutBackWhileRestoring();
     void PlaceOnFirstShow();
-    void FitToFrame();
     void ApplyMenu();
     void ApplyWindowFlags();
 
@@ -153,10 +153,12 @@ private:
     TFormBorderStyle FBorderStyle = TFormBorderStyle::bsSizeable;
     TFormStyle FFormStyle = TFormStyle::fsNormal;
     bool FScaled = true;
-    bool FPlaced = false;
+    bool FPlaced = false;         // shown once, so its place is settled
+    bool FPlaceByManager = false; // the window manager places it when it is first shown
+    // Restored from maximised or minimised: on the way back to where it stood, or back there.
+    enum class TRestoring { rsNone, rsReturning, rsReturned } FRestoring = TRestoring::rsNone;
     bool FSyncingGeometry = false;
-    int FGivenClientWidth = -1, FGivenClientHeight = -1;
-    int FMinWidth = 0, FMinHeight = 0;
+    int FGivenClientWidth = -1, FGivenClientHeight = -1; // -1: none given
     TRect FRestoredBounds; // the outer frame in the normal state, kept while maximised
     TRef<TWinControl> FActiveControl;
     std::map<std::string, std::any> FHandlers;

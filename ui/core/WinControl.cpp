@@ -3,6 +3,7 @@
 #include "ui/base/Exception.h"
 #include "ui/core/GraphicControl.h"
 #include "ui/core/Screen.h"
+#include "ui/graphics/Bitmap.h"
 #include "ui/qt/Accessibility.h"
 #include "ui/qt/EventBridge.h"
 #include "ui/qt/QtConvert.h"
@@ -38,6 +39,10 @@ TControl* TWinControl::Controls(int index) const {
 
 void TWinControl::InsertControl(TControl* control) {
     FControls.push_back(control);
+    if (auto* win = dynamic_cast<TWinControl*>(control)) {
+        FTabList.push_back(win);
+        TabListChanged();
+    }
     if (control->Align() != TAlign::alNone)
         AlignControls();
     InvalidateRect(control->BoundsRect());
@@ -49,6 +54,7 @@ void TWinControl::RemoveControl(TControl* control) {
         return;
     InvalidateRect(control->BoundsRect());
     FControls.erase(it);
+    std::erase(FTabList, control);
 }
 
 void TWinControl::SetChildOrder(TControl* control, int order) {
@@ -303,14 +309,26 @@ void TWinControl::AlignControls() {
     for (TControl* c : FControls)
         if (c->Align() == alNone)
             c->FollowAnchors(width, height);
+    for (size_t i = 0; i < FControls.size(); ++i)
+        FControls[i]->ParentResized();
 }
 
 void TWinControl::Paint() {}
 
-// The buffer holds the area only: a canvas drawing in client coordinates lands at the
-// area's offset, and what lies outside the area is clipped away.
 void TWinControl::PaintWindow(QImage& buffer, const TRect& area) {
-    FCanvas->Bind(&buffer, {area.Left, area.Top}, {0, 0}, area);
+    PaintOwnArea(buffer, area);
+    PaintGraphicChildren(buffer, area);
+}
+
+void TWinControl::PaintBackground(TBitmap& bitmap, const TRect& area) {
+    if (QImage* image = bitmap.Canvas()->Target())
+        PaintOwnArea(*image, area);
+}
+
+// The image holds the area only: a canvas drawing in client coordinates lands at the area's
+// offset, and what lies outside the area is clipped away.
+void TWinControl::PaintOwnArea(QImage& image, const TRect& area) {
+    FCanvas->Bind(&image, {area.Left, area.Top}, {0, 0}, area);
     FCanvas->SetColorScheme(SchemeOn(Color()));
     // A control that covers its whole area is not erased first, so it does not flicker.
     if (!Opaque()) {
@@ -320,7 +338,6 @@ void TWinControl::PaintWindow(QImage& buffer, const TRect& area) {
     }
     Paint();
     FCanvas->Unbind();
-    PaintGraphicChildren(buffer, area);
 }
 
 bool TWinControl::PaintsChild(const TControl* child) const {
@@ -465,8 +482,62 @@ void TWinControl::SetFocus() {
         FWidget->setFocus(Qt::OtherFocusReason);
 }
 
+int TWinControl::TabOrder() const {
+    if (!Parent())
+        return FTabOrder;
+    const auto& list = Parent()->FTabList;
+    return static_cast<int>(std::ranges::find(list, this) - list.begin());
+}
+
+// While a stored form is read its controls do not all exist yet: the place is taken in Loaded,
+// in creation order, so that every control ends where the form puts it.
 void TWinControl::SetTabOrder(int value) {
-    FTabOrder = value;
+    if (!Parent() || IsLoading()) {
+        FTabOrder = value;
+        return;
+    }
+    Parent()->MoveInTabList(this, value);
+}
+
+void TWinControl::Loaded() {
+    TControl::Loaded();
+    if (Parent() && FTabOrder >= 0)
+        Parent()->MoveInTabList(this, FTabOrder);
+    FTabOrder = -1;
+}
+
+void TWinControl::MoveInTabList(TWinControl* child, int order) {
+    std::erase(FTabList, child);
+    order = std::clamp(order, 0, static_cast<int>(FTabList.size()));
+    FTabList.insert(FTabList.begin() + order, child);
+    TabListChanged();
+}
+
+// A window on the screen follows at once; one not shown yet gets its chain when it is shown.
+void TWinControl::TabListChanged() {
+    TWinControl* top = this;
+    while (top->Parent())
+        top = top->Parent();
+    if (top->FWidget && top->FWidget->isVisible())
+        top->ApplyTabChain();
+}
+
+void TWinControl::ApplyTabChain() {
+    std::vector<QWidget*> chain;
+    CollectTabChain(chain);
+    for (size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+// Each window, then the windows inside it, depth first: Qt moves a widget's own focus children
+// (the edit field of a combo box) along with it.
+void TWinControl::CollectTabChain(std::vector<QWidget*>& chain) const {
+    for (const TWinControl* child : FTabList) {
+        if (!child->FWidget)
+            continue;
+        chain.push_back(child->FWidget);
+        child->CollectTabChain(chain);
+    }
 }
 
 void TWinControl::SetTabStop(bool value) {

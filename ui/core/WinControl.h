@@ -15,6 +15,8 @@ class QWidget;
 
 namespace ui {
 
+class TBitmap;
+
 class TWinControl : public TControl, private TWindowPeer {
 public:
     explicit TWinControl(TComponent* AOwner);
@@ -45,14 +47,22 @@ public:
     void SystemColorsChanged();
 
     TCanvas* Canvas() const { return FCanvas.get(); }
+    // Paints the control's area as its window shows it beneath the graphic children, whatever
+    // part of the window is being painted now, into bitmap, whose top-left pixel is area's
+    // top-left corner (client coordinates). Not from the control's own Paint.
+    void PaintBackground(TBitmap& bitmap, const TRect& area);
     // Whether the control is marked opaque: it covers its whole area when painting.
     bool Opaque() const { return ControlStyle().Contains(TControlStyleKind::csOpaque); }
 
     bool Focused() const;
     virtual bool CanFocus() const;
     void SetFocus();
-    int TabOrder() const { return FTabOrder; }
+    // The place among the parent's windowed children that Tab visits them in, from 0; they
+    // come in creation order unless one is given another place, which moves the others along.
+    // A stored form's places are taken once it is read, whatever order they come in.
+    int TabOrder() const;
     void SetTabOrder(int value);
+    void Loaded() override;
     bool TabStop() const { return FTabStop; }
     void SetTabStop(bool value);
     TNotifyEvent OnEnter;
@@ -89,6 +99,8 @@ protected:
     void DestroyControls();
     // The side of the control that its windows report to.
     TWindowPeer* Peer() { return this; }
+    // The window that the control paints itself has been shown.
+    void WindowShown() override {}
 
     // The keyboard, while the window has the focus: a key pressed (a control that uses it sets
     // Key to 0); Tab or Shift+Tab (forward false), answered true by a control that moves the
@@ -108,6 +120,9 @@ protected:
     // the controls it left fire OnExit, innermost first, then those it entered fire OnEnter,
     // outermost first. A control that holds both fires neither.
     void FireEnterAndExit(TWinControl* left, TWinControl* entered);
+
+    // Gives the window's widgets the focus chain of the tab orders, from this control down.
+    void ApplyTabChain();
 
     void BoundsChanged() override;
     void VisibleChanged() override;
@@ -130,6 +145,8 @@ private:
     bool TabWithin(bool forward) override;
     std::vector<TAccessibleChild> AccessibleChildren() const override;
 
+    // Erases the area unless the control is opaque, then runs Paint, into image.
+    void PaintOwnArea(QImage& image, const TRect& area);
     void ApplyGeometry();
     void ApplyFocusPolicy();
     void ApplyFont();
@@ -137,10 +154,15 @@ private:
     // The visible graphic children whose painting falls to this control.
     bool PaintsChild(const TControl* child) const;
 
+    void MoveInTabList(TWinControl* child, int order);
+    void TabListChanged();
+    void CollectTabChain(std::vector<QWidget*>& chain) const;
+
     std::vector<TControl*> FControls;
+    std::vector<TWinControl*> FTabList; // the windowed children in tab order
     QWidget* FWidget = nullptr;
     std::unique_ptr<TCanvas> FCanvas;
-    int FTabOrder = -1;
+    int FTabOrder = -1; // asked for before there is a parent to take it, or while loading
     bool FTabStop = false;
     bool FAligning = false;
     bool FWindowTakesFocus = false; // the window made for it takes the focus by itself

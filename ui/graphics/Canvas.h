@@ -90,6 +90,7 @@ public:
     // surface's logical coordinates.
     void Bind(QImage* target, TPoint base, TPoint origin, const TRect& clip);
     void Unbind() { FTarget = nullptr; }
+    QImage* Target() const { return FTarget; }
     // Draws the image into r: pixel for pixel where it has r's size at the canvas's ratio.
     void DrawImage(const TRect& r, const QImage& image);
 

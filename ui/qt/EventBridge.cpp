@@ -227,4 +227,8 @@ void PointerLeft(TWindowPeer* peer) {
     Guarded([&] { peer->PointerLeft(); });
 }
 
+void WindowShown(TWindowPeer* peer) {
+    Guarded([&] { peer->WindowShown(); });
+}
+
 } // namespace ui::qt

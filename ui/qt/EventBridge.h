@@ -40,5 +40,7 @@ bool TabWithin(TWindowPeer* peer, bool forward);
 // The pointer entered the widget, or moved over it, at pos; or left it.
 void PointerOver(TWindowPeer* peer, QWidget* widget, QPoint pos);
 void PointerLeft(TWindowPeer* peer);
+// The window has been shown.
+void WindowShown(TWindowPeer* peer);
 
 } // namespace ui::qt

@@ -1,7 +1,11 @@
 #pragma once
-// The top-level window of a form: a menu bar above the client surface. It reports the
-// window manager's moves, resizes, activation and close requests to the form's peer.
+// The top-level window of a form: a menu bar above the client surface. It knows the window
+// manager's frame around it and places and sizes the window by its outer frame, and it reports
+// the window manager's moves, resizes, frame changes, activation and close requests to the
+// form's peer.
 
+#include <QMargins>
+#include <QRect>
 #include <QWidget>
 
 namespace ui {
@@ -14,6 +18,27 @@ class FormWindow : public QWidget {
 public:
     explicit FormWindow(TWindowPeer* form);
 
+    // What the window manager puts around the client area. While the window is shown, the
+    // frame it has; before, the frame the window manager says it will give it, or the frame of
+    // the last window of the same kind; none where there is no window manager. A window back in
+    // its normal state that has only been told its maximised frame has the usual one.
+    QMargins FrameMargins();
+    // The outer frame on the screen: the window's geometry with the frame around it.
+    QRect OuterGeometry();
+    // Gives the window the client area inside outer. With byManager only its size: the window
+    // manager places a window that was never placed where it places new windows.
+    void SetOuterGeometry(const QRect& outer, bool byManager);
+    // Whether the window stands where the program last put it, and has the size it gave it.
+    bool AtPlacedGeometry() const { return geometry() == FPlaced; }
+    bool AtPlacedSize() const { return size() == FPlaced.size(); }
+    // Whether the window stands where the program last put it and only the frame around it is
+    // new (the window manager framed it otherwise than it was told, or told it late).
+    bool OnlyFrameChanged();
+    // Takes where the window stands now, in the frame it has now, as where the program put it.
+    void AcceptGeometry();
+    // The smallest outer size the user can give the window, whatever the frame turns out to be.
+    void SetMinimumOuterSize(QSize outer);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -23,7 +48,20 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // The window manager has told the window's frame anew.
+    void FrameTold();
+    void ApplyMinimumSize();
+    QMargins PlatformFrameMargins();
+    Qt::WindowFlags Kind() const;
+
     TWindowPeer* FForm;
+    QMargins FMargins;
+    bool FMarginsKnown = false;
+    bool FMarginsNormal = true;   // the margins are those of the normal state
+    Qt::WindowFlags FMarginsKind; // the kind of window the margins were found for
+    QRect FPlaced;                // the client geometry the program last gave the window
+    QMargins FPlacedMargins;      // and the frame it was given in
+    QSize FMinimumOuter;
 };
 
 } // namespace ui::qt

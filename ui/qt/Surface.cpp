@@ -74,4 +74,9 @@ bool Surface::focusNextPrevChild(bool next) {
     return moved;
 }
 
+void Surface::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    WindowShown(FPeer);
+}
+
 } // namespace ui::qt

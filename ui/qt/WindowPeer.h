@@ -46,6 +46,8 @@ public:
     // Tab (forward) or Shift+Tab while the window has the focus: whether the control moved the
     // focus within itself, rather than to the next window.
     virtual bool TabWithin(bool) { return false; }
+    // A window that the control paints itself has been shown, with the window it is in.
+    virtual void WindowShown() {}
 
     // Top-level windows only: the window manager moved, resized or re-stated the frame,
     // activated or deactivated the window, asked to close it, showed or hid it.
