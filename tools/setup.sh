@@ -10,9 +10,10 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev qt6-qp
     fonts-wine fonts-dejavu-core)
 # What the tests and benchmarks need besides: clang's libFuzzer for the fuzz targets, a window
 # manager for the monkey test, valgrind for the step benchmarks, a session bus, the desktop's
-# accessibility bus and its Python client for the accessibility tests.
+# accessibility bus and its Python client for the accessibility tests, poppler's tools that read
+# back the PDF files the programs write.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev valgrind xvfb xauth xdotool x11-utils imagemagick openbox clang
-    libclang-rt-14-dev dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
+    libclang-rt-14-dev dbus-daemon dbus-bin at-spi2-core python3-pyatspi poppler-utils)
 # What making the Debian packages needs (./run package), and what the tests of the installation
 # check it with besides.
 PACKAGING_PACKAGES=(dpkg-dev file)

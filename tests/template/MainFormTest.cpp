@@ -75,6 +75,7 @@ TEST_F(MainFormTest, CreatesTheComponentsInTheStoredOrder) {
                                                                "ADRangeBox",
                                                                "MainMenu1",
                                                                "File1",
+                                                               "SaveJumperSheet1",
                                                                "Exit2",
                                                                "Help1",
                                                                "Howtousethisprogram1",
@@ -94,6 +95,7 @@ TEST_F(MainFormTest, FieldsAndReferencesReachTheStoredComponents) {
         {Form->BoardImage1, "BoardImage1"},
         {Form->MainMenu1, "MainMenu1"},
         {Form->File1, "File1"},
+        {Form->SaveJumperSheet1, "SaveJumperSheet1"},
         {Form->Exit2, "Exit2"},
         {Form->Help1, "Help1"},
         {Form->Howtousethisprogram1, "Howtousethisprogram1"},
@@ -121,7 +123,8 @@ TEST_F(MainFormTest, TheBoardHoldsTheDecodedPhotograph) {
 
 TEST_F(MainFormTest, MenuBarReadsFileAndHelp) {
     EXPECT_EQ(uit::MenuBarCaptions(Form.get()), (std::vector<std::string>{"&File", "&Help"}));
-    EXPECT_EQ(uit::MenuCaptions(Form.get(), 0), (std::vector<std::string>{"&Exit"}));
+    EXPECT_EQ(uit::MenuCaptions(Form.get(), 0), (std::vector<std::string>{"Save Jumper Sheet…", "&Exit"}));
+    EXPECT_EQ(Form->SaveJumperSheet1->ShortCut(), "Ctrl+S");
     EXPECT_EQ(uit::MenuCaptions(Form.get(), 1),
               (std::vector<std::string>{"H&ow to use this program", "&Technical Support", "&About"}));
 }

@@ -234,6 +234,18 @@ TEST_F(MenuTest, ClickingAnEntryWithTheMouseFiresItsOnClick) {
     EXPECT_EQ(Clicked, (Captions{"&Sound"}));
 }
 
+TEST_F(MenuTest, AShortCutPicksItsEntryUntilItIsTakenAway) {
+    Open->SetShortCut("Ctrl+O");
+    EXPECT_EQ(MenuAction(0, 0)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    QTest::keyClick(Form->Widget(), Qt::Key_O, Qt::ControlModifier);
+    ui::testing::ProcessEvents();
+    EXPECT_EQ(Clicked, (Captions{"&Open"}));
+    Open->SetShortCut("");
+    QTest::keyClick(Form->Widget(), Qt::Key_O, Qt::ControlModifier);
+    ui::testing::ProcessEvents();
+    EXPECT_EQ(Clicked, (Captions{"&Open"}));
+}
+
 TEST_F(MenuTest, DestroyingAnItemRemovesItFromTheBar) {
     delete Options;
     EXPECT_EQ(ui::testing::MenuBarCaptions(Form.get()), (Captions{"&File"}));

@@ -1,10 +1,24 @@
 #include "ui/core/GraphicControl.h"
 
+#include "ui/graphics/Bitmap.h"
+
 namespace ui {
 
 TGraphicControl::TGraphicControl(TComponent* AOwner)
     : TControl(AOwner), FCanvas(std::make_unique<TCanvas>()) {}
 
 TGraphicControl::~TGraphicControl() = default;
+
+void TGraphicControl::PaintOn(TBitmap& bitmap, int x, int y) {
+    QImage* image = bitmap.Canvas()->Target();
+    if (!image)
+        return;
+    const TRect clip =
+        IntersectRect(Bounds(x, y, Width(), Height()), Rect(0, 0, bitmap.Width(), bitmap.Height()));
+    FCanvas->Bind(image, {0, 0}, {x, y}, clip);
+    FCanvas->SetColorScheme(SchemeOn(Color()));
+    Paint();
+    FCanvas->Unbind();
+}
 
 } // namespace ui

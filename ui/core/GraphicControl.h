@@ -10,6 +10,8 @@
 
 namespace ui {
 
+class TBitmap;
+
 class TGraphicControl : public TControl {
 public:
     explicit TGraphicControl(TComponent* AOwner);
@@ -17,6 +19,9 @@ public:
     UI_CLASS(TGraphicControl, TControl)
 
     TCanvas* Canvas() const { return FCanvas.get(); }
+    // Paints the control onto the bitmap with its top-left corner at (x, y) of the bitmap, at
+    // the bitmap's resolution: how a drawn control goes onto a page or into a picture.
+    void PaintOn(TBitmap& bitmap, int x, int y);
 
 protected:
     friend class TWinControl;

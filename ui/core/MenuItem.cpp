@@ -104,6 +104,10 @@ void TMenuItem::SetCaption(const std::string& v) {
         FParent->IndexCaption(this);
     Notify(TMenuChange::Changed, this);
 }
+void TMenuItem::SetShortCut(const std::string& v) {
+    if (StoreChanged(FShortCut, v))
+        Notify(TMenuChange::Changed, this);
+}
 void TMenuItem::SetChecked(bool v) {
     if (StoreChanged(FChecked, v))
         Notify(TMenuChange::Changed, this);

@@ -32,6 +32,10 @@ public:
     void SetEnabled(bool v);
     bool Visible() const { return FVisible; }
     void SetVisible(bool v);
+    // The key that picks the entry from anywhere in its window, as the desktop writes it
+    // ("Ctrl+S"); none when empty.
+    const std::string& ShortCut() const { return FShortCut; }
+    void SetShortCut(const std::string& v);
 
     int Count() const { return static_cast<int>(FItems.size()); }
     TMenuItem* Items(int index) const;
@@ -64,6 +68,7 @@ private:
     void UnindexCaption(TMenuItem* item);
 
     std::string FCaption;
+    std::string FShortCut;
     bool FChecked = false;
     bool FEnabled = true;
     bool FVisible = true;

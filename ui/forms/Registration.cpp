@@ -80,6 +80,7 @@ void RegisterMenus() {
     TPublish<TMainMenu>();
     TPublish<TMenuItem>()
         .String("Caption", &TMenuItem::SetCaption)
+        .String("ShortCut", &TMenuItem::SetShortCut)
         .Bool("Checked", &TMenuItem::SetChecked)
         .Bool("Enabled", &TMenuItem::SetEnabled)
         .Bool("Visible", &TMenuItem::SetVisible)

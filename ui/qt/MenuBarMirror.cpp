@@ -5,6 +5,7 @@
 #include "ui/qt/QtConvert.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -103,6 +104,7 @@ void MenuBarMirror::Apply(const TMenuItem& item, QAction* action) {
     const QString caption = ToQString(item.Caption());
     action->setText(caption);
     action->setSeparator(item.Caption() == "-");
+    action->setShortcut(QKeySequence(ToQString(item.ShortCut()), QKeySequence::PortableText));
     action->setEnabled(item.Enabled());
     action->setVisible(item.Visible());
     action->setCheckable(item.Checked());

@@ -1,0 +1,26 @@
+#pragma once
+// The jumper sheet: one PDF page that takes the chosen settings to the bench, where the
+// computer is off and open while the jumpers are fitted. It shows the heading, when it was
+// made and by which program, the photograph of the card, and for each option in the order of
+// its menu entry: its number, its caption, its drawn jumpers as they stand now, painted by
+// their own code at the page's resolution, and the setting in its selectors' words.
+
+#include "SetupCtrls/BoardView/BoardImage.h"
+
+#include <string>
+
+namespace setupctrls {
+
+struct TJumperSheetHeading {
+    std::string Title;   // "MX-4820 jumper settings"
+    std::string Program; // "MX-4820 Settings 1.0.0"
+};
+
+// Writes the sheet of the board's options to path; throws ui::Exception when the file cannot
+// be written, and then no file is left under that name.
+void WriteJumperSheet(const TBoardImage& board, const TJumperSheetHeading& heading, const std::string& path);
+
+// What the sheet says of a selector that shows no setting yet.
+inline constexpr const char* NotChosenText = "(not chosen)";
+
+} // namespace setupctrls
