@@ -4,7 +4,6 @@
 #include "ui/core/Form.h"
 
 #include <cstring>
-#include <utility>
 #include <vector>
 
 namespace setupctrls {
