@@ -16,6 +16,7 @@
 #include <climits>
 #include <cmath>
 #include <ctime>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -91,7 +92,7 @@ std::pair<int, int> MenuPlace(const TBoardImage& board, const TBoardHighlight& h
 
 // The highlights that show an option, in the order of their menu entries: the option numbered
 // n is the n-th. The board's own order of its children changes as they are brought forward.
-std::vector<const TBoardHighlight*> Options(const TBoardImage& board) {
+std::vector<const TBoardHighlight*> OptionHighlights(const TBoardImage& board) {
     std::vector<const TBoardHighlight*> options;
     for (const TBoardHighlight* highlight : ChildrenOf<TBoardHighlight>(board))
         if (highlight->RadioPanel())
@@ -135,8 +136,32 @@ TRect NumberTile(const TRect& circle, ui::TPoint extent, ui::TPoint photograph) 
     return ui::Bounds(left, top, width, extent.Y);
 }
 
+// A circle's number and the white tile beside the circle that it is written on.
+struct TCircleNumber {
+    TRect Tile;
+    std::string Text;
+};
+
+// Rings each option's circle on the photograph drawn at size on the canvas, and clears a tile
+// beside it for its number, in the page's font.
+std::vector<TCircleNumber> MarkCircles(const TPdfPage& page, ui::TCanvas& canvas, const TBoardImage& board,
+                                       const std::vector<const TBoardHighlight*>& options, ui::TPoint size) {
+    std::vector<TCircleNumber> numbers;
+    for (size_t i = 0; i < options.size(); ++i) {
+        const TRect circle = OnPhotograph(board, *options[i], size);
+        DrawRing(canvas, circle, options[i]->RingColor());
+        const std::string text = std::to_string(i + 1);
+        const TRect tile = NumberTile(circle, {page.TextWidth(text), page.TextHeight(text)}, size);
+        canvas.Brush()->SetStyle(ui::TBrushStyle::bsSolid);
+        canvas.Brush()->SetColor(ui::clWhite);
+        canvas.FillRect(tile);
+        numbers.push_back({tile, text});
+    }
+    return numbers;
+}
+
 // The photograph at the page's width, or smaller to keep its share of the height, with each
-// option's circle outlined and its number beside it; where the next part goes.
+// option's circle ringed and its number beside it as text; where the next part goes.
 int DrawPhotograph(TPdfPage& page, const TBoardImage& board,
                    const std::vector<const TBoardHighlight*>& options, int y) {
     const ui::TGraphic* graphic = PageGraphic(*board.Picture(), page.PixelRatio());
@@ -149,23 +174,12 @@ int DrawPhotograph(TPdfPage& page, const TBoardImage& board,
     ui::TBitmap bitmap;
     bitmap.SetPixelRatio(page.PixelRatio());
     bitmap.SetSize(size.X, size.Y);
-    ui::TCanvas& canvas = *bitmap.Canvas();
-    canvas.StretchDraw(ui::Rect(0, 0, size.X, size.Y), *graphic);
+    bitmap.Canvas()->StretchDraw(ui::Rect(0, 0, size.X, size.Y), *graphic);
     SetFont(page, TextHeight, true);
-    std::vector<std::pair<TRect, std::string>> numbers;
-    for (size_t i = 0; i < options.size(); ++i) {
-        const TRect circle = OnPhotograph(board, *options[i], size);
-        DrawRing(canvas, circle, options[i]->RingColor());
-        const std::string number = std::to_string(i + 1);
-        const TRect tile = NumberTile(circle, {page.TextWidth(number), page.TextHeight(number)}, size);
-        canvas.Brush()->SetStyle(ui::TBrushStyle::bsSolid);
-        canvas.Brush()->SetColor(ui::clWhite);
-        canvas.FillRect(tile);
-        numbers.emplace_back(tile, number);
-    }
+    const std::vector<TCircleNumber> numbers = MarkCircles(page, *bitmap.Canvas(), board, options, size);
     page.Draw(ui::Bounds(0, y, size.X, size.Y), bitmap);
-    for (const auto& [tile, number] : numbers)
-        page.TextOut(tile.Left + TilePadding, y + tile.Top, number);
+    for (const TCircleNumber& number : numbers)
+        page.TextOut(number.Tile.Left + TilePadding, y + number.Tile.Top, number.Text);
     return y + size.Y + Gap;
 }
 
@@ -259,7 +273,7 @@ void WriteJumperSheet(const TBoardImage& board, const TJumperSheetHeading& headi
     int y = page.TextHeight(heading.Title);
     SetFont(page, TextHeight, false);
     y = WriteLines(page, 0, y, {Now() + ", " + heading.Program}) + Gap;
-    const std::vector<const TBoardHighlight*> options = Options(board);
+    const std::vector<const TBoardHighlight*> options = OptionHighlights(board);
     y = DrawPhotograph(page, board, options, y);
     const auto* reader = dynamic_cast<const TJumperReader*>(board.Owner());
     for (size_t i = 0; i < options.size(); ++i)

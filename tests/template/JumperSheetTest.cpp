@@ -374,6 +374,19 @@ INSTANTIATE_TEST_SUITE_P(
                    {"DAC A: 0-5V", "DAC B: 0-5V", "8 Channel Differential mode", "±5V"}}),
     [](const ::testing::TestParamInfo<TSheetCase>& info) { return std::string(info.param.Name); });
 
+// A board whose owner cannot tell what the jumpers stand for leaves the selectors that show
+// nothing at that.
+TEST_F(JumperSheetTest, ABoardWhoseOwnerReadsNoJumpersLeavesThoseSettingsNotChosen) {
+    Open("&Single Ended/Differential");
+    Form->RemoveComponent(Form->BoardImage1);
+    const fs::path pdf = Save("ownerless.pdf");
+    Form->InsertComponent(Form->BoardImage1);
+    const std::string text = RunCommand("pdftotext -layout " + pdf.string() + " -");
+    ExpectInOrder(text,
+                  {"1. DAC Range Selection", NotChosenText, NotChosenText, "2. Single Ended/Differential",
+                   "8 Channel Differential mode", "3. A/D Range Selection", NotChosenText});
+}
+
 // Between two sheets that differ only in where DAC A's cap stands (the selector left alone), the
 // page changes where its jumpers are; there the page shows the jumpers' own painting at print
 // resolution, before and after.
