@@ -132,7 +132,8 @@ void DrawRing(ui::TCanvas& canvas, const TRect& box, ui::TColor color) {
 TRect NumberTile(const TRect& circle, ui::TPoint extent, ui::TPoint photograph) {
     const int width = extent.X + 2 * TilePadding;
     const int left = circle.Right + width <= photograph.X ? circle.Right : circle.Left - width;
-    const int top = std::clamp((circle.Top + circle.Bottom - extent.Y) / 2, 0, photograph.Y - extent.Y);
+    const int top =
+        std::max(0, std::min((circle.Top + circle.Bottom - extent.Y) / 2, photograph.Y - extent.Y));
     return ui::Bounds(left, top, width, extent.Y);
 }
 

@@ -176,13 +176,16 @@ TRect InflateBy(const TRect& r, int d) {
     return Rect(r.Left - d, r.Top - d, r.Right + d, r.Bottom + d);
 }
 
-// Where a logical rectangle stands on the page, from the device pixel of its logical origin.
-TRect OnPage(const TRect& r, TPoint origin, TPoint device) {
-    const auto scale = [](int v) {
-        return static_cast<int>(std::lround(v * PageRatio));
+// Where a rectangle of the form stands on the page, from the page's pixel of its origin and
+// the page's pixels to one of the form.
+TRect OnPage(const TRect& r, TPoint origin, TPoint device, double scale) {
+    const auto x = [&](int v) {
+        return device.X + static_cast<int>(std::lround((v - origin.X) * scale));
     };
-    return Rect(device.X + scale(r.Left - origin.X), device.Y + scale(r.Top - origin.Y),
-                device.X + scale(r.Right - origin.X), device.Y + scale(r.Bottom - origin.Y));
+    const auto y = [&](int v) {
+        return device.Y + static_cast<int>(std::lround((v - origin.Y) * scale));
+    };
+    return Rect(x(r.Left), y(r.Top), x(r.Right), y(r.Bottom));
 }
 
 // The photograph on the page: the box of the pixels that are not white between the heading's
@@ -428,13 +431,7 @@ TEST_F(JumperSheetTest, EachCircleIsRingedAndNumberedOnThePhotograph) {
     EXPECT_NEAR(photograph.Height(), picture.Height() * scale, 4)
         << "the photograph is not where it is looked for";
     const auto onPage = [&](const TRect& r) {
-        const auto x = [&](int v) {
-            return photograph.Left + static_cast<int>(std::lround((v - picture.Left) * scale));
-        };
-        const auto y = [&](int v) {
-            return photograph.Top + static_cast<int>(std::lround((v - picture.Top) * scale));
-        };
-        return Rect(x(r.Left), y(r.Top), x(r.Right), y(r.Bottom));
+        return OnPage(r, {picture.Left, picture.Top}, {photograph.Left, photograph.Top}, scale);
     };
     const std::array options{Form->DACRangeHighlight, Form->SeDiffHighlight, Form->UniHighlight};
     for (size_t i = 0; i < options.size(); ++i) {
@@ -496,7 +493,7 @@ TEST_F(JumperSheetTest, TheLabelsStandBesideTheJumpersAsInThePopup) {
         const TPoint jumperAt{onPage.Left - inPainting.Left, onPage.Top - inPainting.Top};
         for (const TLabel* label : panels[i].Labels) {
             const TRect area =
-                OnPage(InflateBy(label->BoundsRect(), 2), {jumper.Left(), jumper.Top()}, jumperAt);
+                OnPage(InflateBy(label->BoundsRect(), 2), {jumper.Left(), jumper.Top()}, jumperAt, PageRatio);
             std::istringstream caption(label->Caption());
             for (std::string word; caption >> word;)
                 EXPECT_TRUE(WordIn(words, word, area))
