@@ -24,7 +24,6 @@
 #include <iterator>
 #include <memory>
 #include <numbers>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -137,17 +136,25 @@ struct TWord {
     TRect Box;
 };
 
+// The words of pdftotext's -bbox output, one to a line.
 std::vector<TWord> WordsOf(const std::string& bboxHtml) {
-    static const std::regex word(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-    const auto pixels = [](const std::string& points) {
-        return static_cast<int>(std::stod(points) * 300 / 72);
+    const auto pixels = [](double points) {
+        return static_cast<int>(points * 300 / 72);
     };
     std::vector<TWord> words;
-    for (auto it = std::sregex_iterator(bboxHtml.begin(), bboxHtml.end(), word); it != std::sregex_iterator();
-         ++it) {
-        const std::smatch& m = *it;
-        words.push_back({m[5], Rect(pixels(m[1]), pixels(m[2]), pixels(m[3]), pixels(m[4]))});
+    std::istringstream lines(bboxHtml);
+    for (std::string line; std::getline(lines, line);) {
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        int textAt = 0;
+        const size_t start = line.find("<word ");
+        const size_t end = line.rfind("</word>");
+        if (start == std::string::npos || end == std::string::npos ||
+            std::sscanf(line.c_str() + start, R"(<word xMin="%lf" yMin="%lf" xMax="%lf" yMax="%lf">%n)", &x0,
+                        &y0, &x1, &y1, &textAt) != 4 ||
+            textAt == 0)
+            continue;
+        words.push_back({line.substr(start + textAt, end - start - textAt),
+                         Rect(pixels(x0), pixels(y0), pixels(x1), pixels(y1))});
     }
     return words;
 }
