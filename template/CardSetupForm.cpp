@@ -118,6 +118,12 @@ void TCardSetupForm::ShowDacRange(const ui::TComboBox& box, TTwoJumper& fiveVolt
     tenVolt.SetClosed(box.ItemIndex() != 0);
 }
 
+int TCardSetupForm::DacRangeItem(const TTwoJumper& fiveVolt, const TTwoJumper& tenVolt) {
+    if (fiveVolt.Closed() == tenVolt.Closed())
+        return -1;
+    return (fiveVolt.Closed() ? fiveVolt : tenVolt).Tag();
+}
+
 void TCardSetupForm::DACRangePanelEnter(TObject*) {
     DACRangeBoxA->SetItemIndex(0);
     DACRangeBoxB->SetItemIndex(0);
@@ -151,8 +157,12 @@ void TCardSetupForm::SEDiffPanelEnter(TObject*) {
 // The jumper has already stepped; its new side chooses the mode, which sets both.
 void TCardSetupForm::SeDiffClick(TObject* Sender) {
     const auto* clicked = static_cast<TThreeJumper*>(Sender);
-    SEDiffBox->SetItemIndex(clicked->JumperState() == TJumperState::jsRight ? 1 : 0);
+    SEDiffBox->SetItemIndex(SEDiffItem(clicked->JumperState()));
     SEDiffBoxChange(Sender);
+}
+
+int TCardSetupForm::SEDiffItem(TJumperState side) {
+    return side == TJumperState::jsRight ? 1 : 0;
 }
 
 void TCardSetupForm::SEDiffBoxChange(TObject*) {
@@ -198,10 +208,14 @@ void TCardSetupForm::ADRangeJumperClick(TThreeJumper& clicked) {
         otherFirst.SetJumperState(TJumperState::jsRight);
         otherSecond.SetJumperState(TJumperState::jsRight);
     }
+    ADRangeBox->SetItemIndex(ADRangeJumperItem());
+    ADRangeChanged();
+}
+
+int TCardSetupForm::ADRangeJumperItem() const {
     const bool lowGain = ADRangeJumperA0->JumperState() == TJumperState::jsLeft;
     const bool unipolar = ADRangeJumperU0->JumperState() == TJumperState::jsLeft;
-    ADRangeBox->SetItemIndex((lowGain ? 1 : 0) + (unipolar ? 2 : 0));
-    ADRangeChanged();
+    return (lowGain ? 1 : 0) + (unipolar ? 2 : 0);
 }
 
 void TCardSetupForm::ADRangeJumperU0Click(TObject*) {
@@ -218,6 +232,23 @@ void TCardSetupForm::ADRangeJumperA0Click(TObject*) {
 
 void TCardSetupForm::ADRangeJumperA1Click(TObject*) {
     ADRangeJumperClick(*ADRangeJumperA1);
+}
+
+// What the jumpers stand for ---------------------------------------------------------------
+
+int TCardSetupForm::ItemOfJumpers(const ui::TComboBox& selector) const {
+    if (&selector == DACRangeBoxA)
+        return DacRangeItem(*DARangeJumperA5, *DARangeJumperAA);
+    if (&selector == DACRangeBoxB)
+        return DacRangeItem(*DARangeJumperB5, *DARangeJumperBA);
+    if (&selector == SEDiffBox)
+        return SeDiff1->JumperState() == SeDiff2->JumperState() ? SEDiffItem(SeDiff1->JumperState()) : -1;
+    if (&selector == ADRangeBox) {
+        const bool mirrored = ADRangeJumperU0->JumperState() == ADRangeJumperU1->JumperState() &&
+                              ADRangeJumperA0->JumperState() == ADRangeJumperA1->JumperState();
+        return mirrored ? ADRangeJumperItem() : -1;
+    }
+    return -1;
 }
 
 } // namespace cardtemplate

@@ -9,6 +9,7 @@
 
 #include "SetupCtrls/BoardView/BoardHighlight.h"
 #include "SetupCtrls/BoardView/BoardImage.h"
+#include "SetupCtrls/Frame/JumperReader.h"
 #include "SetupCtrls/Options/RadioPanel.h"
 #include "SetupCtrls/Options/ThreeJumper.h"
 #include "SetupCtrls/Options/TwoJumper.h"
@@ -18,7 +19,7 @@
 
 namespace cardtemplate {
 
-class TCardSetupForm : public ui::TForm {
+class TCardSetupForm : public ui::TForm, public setupctrls::TJumperReader {
 public:
     UI_CLASS(TCardSetupForm, ui::TForm)
 
@@ -80,6 +81,11 @@ public:
     // "0-10V(Low Res)" (0 to 3). Before the popup first selects one, the jumpers stand at 0.
     int ADRangeItem() const;
 
+    // The item of DACRangeBoxA or B, SEDiffBox or ADRangeBox that the option's jumpers stand
+    // for, read as a click on them reads it: -1 where the two jumpers of a converter are both
+    // open or both closed, or the jumpers of a pair stand on different sides.
+    int ItemOfJumpers(const ui::TComboBox& selector) const override;
+
 protected:
     // Registers the setup controls and the option handlers; the derived class registers its
     // own handlers, then reads its stored form.
@@ -99,6 +105,12 @@ private:
     // Closes the 0-5 V jumper exactly when item 0 is selected, the 0-10 V one otherwise.
     static void ShowDacRange(const ui::TComboBox& box, setupctrls::TTwoJumper& fiveVolt,
                              setupctrls::TTwoJumper& tenVolt);
+    // The Tag of the one closed jumper of a converter; -1 unless exactly one is closed.
+    static int DacRangeItem(const setupctrls::TTwoJumper& fiveVolt, const setupctrls::TTwoJumper& tenVolt);
+    // The channel mode that a mode jumper's side stands for.
+    static int SEDiffItem(setupctrls::TJumperState side);
+    // The A/D range item that the first jumper of each pair stands for.
+    int ADRangeJumperItem() const;
     // A click on a jumper of the A/D pairs: the pair follows, the other pair gives way, and
     // the selector shows the result.
     void ADRangeJumperClick(setupctrls::TThreeJumper& clicked);

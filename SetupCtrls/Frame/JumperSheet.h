@@ -3,7 +3,8 @@
 // computer is off and open while the jumpers are fitted. It shows the heading, when it was
 // made and by which program, the photograph of the card, and for each option in the order of
 // its menu entry: its number, its caption, its drawn jumpers as they stand now, painted by
-// their own code at the page's resolution, and the setting in its selectors' words.
+// their own code at the page's resolution, with the labels beside them, and the setting in
+// its selectors' words. The photograph carries each option's circle as a ring with its number.
 
 #include "SetupCtrls/BoardView/BoardImage.h"
 
@@ -20,7 +21,10 @@ struct TJumperSheetHeading {
 // be written, and then no file is left under that name.
 void WriteJumperSheet(const TBoardImage& board, const TJumperSheetHeading& heading, const std::string& path);
 
-// What the sheet says of a selector that shows no setting yet.
+// What the sheet says of a selector that shows no setting yet, where the board's owner cannot
+// tell what the jumpers stand for (it is no TJumperReader).
 inline constexpr const char* NotChosenText = "(not chosen)";
+// What it says where the jumpers stand for none of the selector's items.
+inline constexpr const char* NoSettingText = "(jumpers match no setting)";
 
 } // namespace setupctrls

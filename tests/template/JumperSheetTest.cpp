@@ -12,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +23,8 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <numbers>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -96,12 +101,12 @@ bool Near(const unsigned char* a, const unsigned char* b, int tolerance) {
     return true;
 }
 
-// The smallest box around the pixels where the two pictures differ, as {left, top, right,
-// bottom} with the right and bottom excluded; all zero when they are alike.
-TRect Difference(const TRgbImage& a, const TRgbImage& b) {
+// The smallest box around the pixels within the area where the two pictures differ, as {left,
+// top, right, bottom} with the right and bottom excluded; all zero when they are alike.
+TRect Difference(const TRgbImage& a, const TRgbImage& b, const TRect& within = Rect(0, 0, INT_MAX, INT_MAX)) {
     TRect box;
-    for (int y = 0; y < std::min(a.Height, b.Height); ++y)
-        for (int x = 0; x < std::min(a.Width, b.Width); ++x)
+    for (int y = std::max(within.Top, 0); y < std::min({a.Height, b.Height, within.Bottom}); ++y)
+        for (int x = std::max(within.Left, 0); x < std::min({a.Width, b.Width, within.Right}); ++x)
             if (!Near(a.At(x, y), b.At(x, y), 40))
                 box = UnionRect(box, Bounds(x, y, 1, 1));
     return box;
@@ -125,6 +130,106 @@ double Match(const TRgbImage& page, const TRgbImage& expected, TPoint at) {
     return best;
 }
 
+// A word of the page as pdftotext finds it, and its box in the page's pixels at 300 dpi.
+struct TWord {
+    std::string Text;
+    TRect Box;
+};
+
+// The words of pdftotext's -bbox output, one to a line.
+std::vector<TWord> WordsOf(const std::string& bboxHtml) {
+    const auto pixels = [](double points) {
+        return static_cast<int>(points * 300 / 72);
+    };
+    std::vector<TWord> words;
+    std::istringstream lines(bboxHtml);
+    for (std::string line; std::getline(lines, line);) {
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        int textAt = 0;
+        const size_t start = line.find("<word ");
+        const size_t end = line.rfind("</word>");
+        if (start == std::string::npos || end == std::string::npos ||
+            std::sscanf(line.c_str() + start, R"(<word xMin="%lf" yMin="%lf" xMax="%lf" yMax="%lf">%n)", &x0,
+                        &y0, &x1, &y1, &textAt) != 4 ||
+            textAt == 0)
+            continue;
+        words.push_back({line.substr(start + textAt, end - start - textAt),
+                         Rect(pixels(x0), pixels(y0), pixels(x1), pixels(y1))});
+    }
+    return words;
+}
+
+// The page's only word with that text.
+TRect BoxOf(const std::vector<TWord>& words, const std::string& text) {
+    std::vector<TRect> found;
+    for (const TWord& word : words)
+        if (word.Text == text)
+            found.push_back(word.Box);
+    EXPECT_EQ(found.size(), 1u) << "\"" << text << "\" on the page";
+    return found.empty() ? TRect{} : found.front();
+}
+
+TPoint Centre(const TRect& r) {
+    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+}
+
+// Whether a word with that text lies within the area.
+bool WordIn(const std::vector<TWord>& words, const std::string& text, const TRect& area) {
+    return std::ranges::any_of(
+        words, [&](const TWord& w) { return w.Text == text && UnionRect(area, w.Box) == area; });
+}
+
+TRect InflateBy(const TRect& r, int d) {
+    return Rect(r.Left - d, r.Top - d, r.Right + d, r.Bottom + d);
+}
+
+// Where a rectangle of the form stands on the page, from the page's pixel of its origin and
+// the page's pixels to one of the form.
+TRect OnPage(const TRect& r, TPoint origin, TPoint device, double scale) {
+    const auto x = [&](int v) {
+        return device.X + static_cast<int>(std::lround((v - origin.X) * scale));
+    };
+    const auto y = [&](int v) {
+        return device.Y + static_cast<int>(std::lround((v - origin.Y) * scale));
+    };
+    return Rect(x(r.Left), y(r.Top), x(r.Right), y(r.Bottom));
+}
+
+// The photograph on the page: the box of the pixels that are not white between the heading's
+// last line and the first option.
+TRect PhotographOn(const TRgbImage& page, int top, int bottom) {
+    const std::array<unsigned char, 3> white{255, 255, 255};
+    TRect box;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < page.Width; ++x)
+            if (!Near(page.At(x, y), white.data(), 24))
+                box = UnionRect(box, Bounds(x, y, 1, 1));
+    return box;
+}
+
+// Whether the ring colour is found on the way from each point of the ellipse inscribed in the
+// box towards its centre within depth pixels, all round.
+bool RingedAt(const TRgbImage& page, const TRect& box, TColor color, int depth) {
+    const std::array<unsigned char, 3> ring{static_cast<unsigned char>(color & 0xFF),
+                                            static_cast<unsigned char>((color >> 8) & 0xFF),
+                                            static_cast<unsigned char>((color >> 16) & 0xFF)};
+    const double cx = (box.Left + box.Right) / 2.0, cy = (box.Top + box.Bottom) / 2.0;
+    const double rx = box.Width() / 2.0, ry = box.Height() / 2.0;
+    for (int step = 0; step < 72; ++step) {
+        const double angle = step * 2 * std::numbers::pi / 72;
+        bool found = false;
+        for (int in = 0; in < depth && !found; ++in) {
+            const double f = (std::min(rx, ry) - in) / std::min(rx, ry);
+            const int x = static_cast<int>(cx + rx * f * std::cos(angle));
+            const int y = static_cast<int>(cy + ry * f * std::sin(angle));
+            found = Near(page.At(x, y), ring.data(), 60);
+        }
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
 class JumperSheetTest : public ::testing::Test {
 public:
     // Opens and pins the popup through its menu entry, as a user without a mouse would.
@@ -146,6 +251,9 @@ protected:
         Form->SaveJumperSheet(path.string());
         return path;
     }
+    std::vector<TWord> Words(const fs::path& pdf) {
+        return WordsOf(RunCommand("pdftotext -bbox " + pdf.string() + " -"));
+    }
     TRgbImage Render(const fs::path& pdf) {
         const fs::path stem = pdf.parent_path() / pdf.stem();
         RunCommand("pdftoppm -r 300 -singlefile " + pdf.string() + " " + stem.string());
@@ -166,6 +274,14 @@ protected:
         bitmap.Canvas()->FillRect(Rect(0, 0, area.Width(), area.Height()));
         for (TTwoJumper* jumper : jumpers)
             jumper->PaintOn(bitmap, jumper->Left() - area.Left, jumper->Top() - area.Top);
+        return FromBitmap(bitmap);
+    }
+    // The jumper alone, painted by its own code at the page's ratio.
+    static TRgbImage Painted(TJumperBase& jumper) {
+        TBitmap bitmap;
+        bitmap.SetPixelRatio(PageRatio);
+        bitmap.SetSize(jumper.Width(), jumper.Height());
+        jumper.PaintOn(bitmap, 0, 0);
         return FromBitmap(bitmap);
     }
 
@@ -203,36 +319,83 @@ TEST_P(JumperSheetWordsTest, TheSettingsChosenAreTheWordsOnThePage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Options, JumperSheetWordsTest,
-    ::testing::Values(TSheetCase{"NothingOpenedYet",
-                                 [](TMainForm&, JumperSheetTest&) {},
-                                 {NotChosenText, NotChosenText, NotChosenText, NotChosenText}},
-                      TSheetCase{"EachPopupOpenedOnce",
-                                 [](TMainForm&, JumperSheetTest& t) {
-                                     for (const char* entry :
-                                          {"DAC &Range Selection", "&Single Ended/Differential",
-                                           "&A/D Range Selection"})
-                                         t.Open(entry);
-                                 },
-                                 {"DAC A: 0-5V", "DAC B: 0-5V", "8 Channel Differential mode", "±5V"}},
-                      TSheetCase{"ChosenInTheSelectors",
-                                 [](TMainForm& f, JumperSheetTest& t) {
-                                     t.Open("DAC &Range Selection");
-                                     uit::ChooseItem(f.DACRangeBoxA, 1);
-                                     t.Open("&Single Ended/Differential");
-                                     uit::ChooseItem(f.SEDiffBox, 1);
-                                     t.Open("&A/D Range Selection");
-                                     uit::ChooseItem(f.ADRangeBox, 2);
-                                 },
-                                 {"DAC A: 0-10V", "DAC B: 0-5V", "16 Channel Single Ended mode", "0-10V"}},
-                      TSheetCase{"ChosenWithTheJumpers",
-                                 [](TMainForm& f, JumperSheetTest& t) {
-                                     t.Open("DAC &Range Selection");
-                                     uit::Click(f.DARangeJumperBA);
-                                     t.Open("&A/D Range Selection");
-                                     uit::Click(f.ADRangeJumperA0);
-                                 },
-                                 {"DAC A: 0-5V", "DAC B: 0-10V", NotChosenText, "±10V"}}),
+    ::testing::Values(
+        TSheetCase{"NothingOpenedYet",
+                   [](TMainForm&, JumperSheetTest&) {},
+                   {"DAC A: 0-5V", "DAC B: 0-5V", "8 Channel Differential mode", "±5V"}},
+        TSheetCase{"EachPopupOpenedOnce",
+                   [](TMainForm&, JumperSheetTest& t) {
+                       for (const char* entry :
+                            {"DAC &Range Selection", "&Single Ended/Differential", "&A/D Range Selection"})
+                           t.Open(entry);
+                   },
+                   {"DAC A: 0-5V", "DAC B: 0-5V", "8 Channel Differential mode", "±5V"}},
+        TSheetCase{"ChosenInTheSelectors",
+                   [](TMainForm& f, JumperSheetTest& t) {
+                       t.Open("DAC &Range Selection");
+                       uit::ChooseItem(f.DACRangeBoxA, 1);
+                       t.Open("&Single Ended/Differential");
+                       uit::ChooseItem(f.SEDiffBox, 1);
+                       t.Open("&A/D Range Selection");
+                       uit::ChooseItem(f.ADRangeBox, 2);
+                   },
+                   {"DAC A: 0-10V", "DAC B: 0-5V", "16 Channel Single Ended mode", "0-10V"}},
+        TSheetCase{"ChosenWithTheJumpers",
+                   [](TMainForm& f, JumperSheetTest& t) {
+                       t.Open("DAC &Range Selection");
+                       uit::Click(f.DARangeJumperBA);
+                       t.Open("&A/D Range Selection");
+                       uit::Click(f.ADRangeJumperA0);
+                   },
+                   {"DAC A: 0-5V", "DAC B: 0-10V", "8 Channel Differential mode", "±10V"}},
+        // The jumpers set where the selectors show nothing yet, as a jumper
+        // click does not set them: each option's jumpers speak for themselves.
+        TSheetCase{"JumpersSetWithoutTheSelectors",
+                   [](TMainForm& f, JumperSheetTest&) {
+                       f.DARangeJumperA5->SetClosed(false);
+                       f.DARangeJumperAA->SetClosed(true);
+                       for (TThreeJumper* jumper : {f.SeDiff1, f.SeDiff2})
+                           jumper->SetJumperState(TJumperState::jsRight);
+                       for (TThreeJumper* jumper :
+                            {f.ADRangeJumperU0, f.ADRangeJumperU1, f.ADRangeJumperA0, f.ADRangeJumperA1})
+                           jumper->SetJumperState(TJumperState::jsLeft);
+                   },
+                   {"DAC A: 0-10V", "DAC B: 0-5V", "16 Channel Single Ended mode", "0-10V(Low Res)"}},
+        TSheetCase{"UnipolarOnly",
+                   [](TMainForm& f, JumperSheetTest&) {
+                       for (TThreeJumper* jumper : {f.ADRangeJumperU0, f.ADRangeJumperU1})
+                           jumper->SetJumperState(TJumperState::jsLeft);
+                   },
+                   {"DAC A: 0-5V", "DAC B: 0-5V", "8 Channel Differential mode", "0-10V"}},
+        TSheetCase{"JumpersThatMatchNoSetting",
+                   [](TMainForm& f, JumperSheetTest&) {
+                       f.DARangeJumperAA->SetClosed(true);
+                       f.DARangeJumperB5->SetClosed(false);
+                       f.SeDiff2->SetJumperState(TJumperState::jsRight);
+                       f.ADRangeJumperA1->SetJumperState(TJumperState::jsLeft);
+                   },
+                   {NoSettingText, NoSettingText, NoSettingText, NoSettingText}},
+        // The selector speaks for the option once it shows an item.
+        TSheetCase{"ASelectorOverJumpersThatMatchNoSetting",
+                   [](TMainForm& f, JumperSheetTest& t) {
+                       t.Open("DAC &Range Selection");
+                       f.DARangeJumperAA->SetClosed(true);
+                   },
+                   {"DAC A: 0-5V", "DAC B: 0-5V", "8 Channel Differential mode", "±5V"}}),
     [](const ::testing::TestParamInfo<TSheetCase>& info) { return std::string(info.param.Name); });
+
+// A board whose owner cannot tell what the jumpers stand for leaves the selectors that show
+// nothing at that.
+TEST_F(JumperSheetTest, ABoardWhoseOwnerReadsNoJumpersLeavesThoseSettingsNotChosen) {
+    Open("&Single Ended/Differential");
+    Form->RemoveComponent(Form->BoardImage1);
+    const fs::path pdf = Save("ownerless.pdf");
+    Form->InsertComponent(Form->BoardImage1);
+    const std::string text = RunCommand("pdftotext -layout " + pdf.string() + " -");
+    ExpectInOrder(text,
+                  {"1. DAC Range Selection", NotChosenText, NotChosenText, "2. Single Ended/Differential",
+                   "8 Channel Differential mode", "3. A/D Range Selection", NotChosenText});
+}
 
 // Between two sheets that differ only in where DAC A's cap stands (the selector left alone), the
 // page changes where its jumpers are; there the page shows the jumpers' own painting at print
@@ -258,6 +421,92 @@ TEST_F(JumperSheetTest, TheDrawnJumpersAreOnThePageAsTheyStand) {
     ASSERT_LE(at.Y + tenVolt.Height + 1, tenVoltPage.Height);
     EXPECT_GE(Match(fiveVoltPage, fiveVolt, at), 0.99);
     EXPECT_GE(Match(tenVoltPage, tenVolt, at), 0.99);
+}
+
+// Each option's circle is ringed in its colour where the board shows it, the photograph scaled
+// onto the page, with the option's number as text beside it.
+TEST_F(JumperSheetTest, EachCircleIsRingedAndNumberedOnThePhotograph) {
+    const fs::path pdf = Save("circles.pdf");
+    const TRgbImage page = Render(pdf);
+    // Kept in the build tree for a person to look at.
+    RunCommand("pdftoppm -png -r 150 -singlefile " + pdf.string() + " " QT_TESTCASE_BUILDDIR "/jumper-sheet");
+    const std::vector<TWord> words = Words(pdf);
+    const TRect photograph = PhotographOn(page, BoxOf(words, "9.8.7").Bottom + 4, BoxOf(words, "1.").Top - 4);
+    const TRect picture = Form->BoardImage1->PictureRect();
+    ASSERT_FALSE(photograph.IsEmpty());
+    const double scale = double(photograph.Width()) / picture.Width();
+    EXPECT_NEAR(photograph.Height(), picture.Height() * scale, 4)
+        << "the photograph is not where it is looked for";
+    const auto onPage = [&](const TRect& r) {
+        return OnPage(r, {picture.Left, picture.Top}, {photograph.Left, photograph.Top}, scale);
+    };
+    const std::array options{Form->DACRangeHighlight, Form->SeDiffHighlight, Form->UniHighlight};
+    for (size_t i = 0; i < options.size(); ++i) {
+        SCOPED_TRACE(options[i]->CaptionText());
+        const TRect circle = onPage(options[i]->BoundsRect());
+        EXPECT_TRUE(RingedAt(page, circle, options[i]->RingColor(), static_cast<int>(4 * PageRatio)));
+        const TRect number = BoxOf(words, std::to_string(i + 1));
+        const TPoint centre = Centre(number);
+        EXPECT_TRUE(photograph.Contains(centre));
+        EXPECT_GE(centre.Y, circle.Top);
+        EXPECT_LE(centre.Y, circle.Bottom);
+        const int gap = number.Left >= circle.Right ? number.Left - circle.Right : circle.Left - number.Right;
+        EXPECT_GE(gap, 0) << "the number covers the circle";
+        EXPECT_LE(gap, 6 * PageRatio) << "the number stands away from its circle";
+    }
+    EXPECT_FALSE(RingedAt(page, onPage(Bounds(300, 150, 60, 40)), Form->UniHighlight->RingColor(), 12))
+        << "the ring colour is found where no circle is";
+}
+
+// What the popup shows beside the drawn jumpers stands beside them on the page as text: each
+// word of a label within the label's area, placed from where the page shows a jumper of its
+// panel. The selectors show items, so that only the moved jumpers change the page.
+TEST_F(JumperSheetTest, TheLabelsStandBesideTheJumpersAsInThePopup) {
+    for (const char* entry : {"DAC &Range Selection", "&Single Ended/Differential", "&A/D Range Selection"})
+        Open(entry);
+    struct TPanelCase {
+        TJumperBase* Jumper;
+        std::function<void()> Move;
+        std::vector<TLabel*> Labels;
+    };
+    const std::vector<TPanelCase> panels{
+        {Form->DARangeJumperA5, [&] { Form->DARangeJumperA5->SetClosed(false); }, {Form->Label2}},
+        {Form->SeDiff1,
+         [&] { Form->SeDiff1->SetJumperState(TJumperState::jsRight); },
+         {Form->Label15, Form->Label16}},
+        {Form->ADRangeJumperU0,
+         [&] { Form->ADRangeJumperU0->SetJumperState(TJumperState::jsLeft); },
+         {Form->Label22, Form->Label5}},
+    };
+    std::vector<TRgbImage> before;
+    for (const TPanelCase& panel : panels)
+        before.push_back(Painted(*panel.Jumper));
+    const TRgbImage beforePage = Render(Save("before.pdf"));
+    for (const TPanelCase& panel : panels)
+        panel.Move();
+    const fs::path after = Save("after.pdf");
+    const TRgbImage afterPage = Render(after);
+    const std::vector<TWord> words = Words(after);
+    for (size_t i = 0; i < panels.size(); ++i) {
+        TJumperBase& jumper = *panels[i].Jumper;
+        SCOPED_TRACE(jumper.Name());
+        const int top = BoxOf(words, std::to_string(i + 1) + ".").Bottom;
+        const int bottom =
+            i + 1 < panels.size() ? BoxOf(words, std::to_string(i + 2) + ".").Top : afterPage.Height;
+        const TRect onPage = Difference(beforePage, afterPage, Rect(0, top, afterPage.Width, bottom));
+        const TRect inPainting = Difference(before[i], Painted(jumper));
+        ASSERT_FALSE(onPage.IsEmpty());
+        ASSERT_FALSE(inPainting.IsEmpty());
+        const TPoint jumperAt{onPage.Left - inPainting.Left, onPage.Top - inPainting.Top};
+        for (const TLabel* label : panels[i].Labels) {
+            const TRect area =
+                OnPage(InflateBy(label->BoundsRect(), 2), {jumper.Left(), jumper.Top()}, jumperAt, PageRatio);
+            std::istringstream caption(label->Caption());
+            for (std::string word; caption >> word;)
+                EXPECT_TRUE(WordIn(words, word, area))
+                    << "\"" << word << "\" of " << label->Name() << " is not where the popup shows it";
+        }
+    }
 }
 
 // A chosen name in a folder that is not there, or under a file: the error names the file,
