@@ -102,10 +102,11 @@ QImage* DirectTarget(const QWidget* widget, const PaintTarget& target, const QRe
         return nullptr;
     auto* image = static_cast<QImage*>(target.Device);
     const qreal ratio = image->devicePixelRatio();
-    const bool whole = ratio == widget->devicePixelRatio() && ratio >= 1 && ratio == std::floor(ratio);
+    const bool wholeWidgetRatio =
+        ratio == widget->devicePixelRatio() && ratio >= 1 && ratio == std::floor(ratio);
     const bool format =
         image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied;
-    return whole && format && !image->isNull() ? image : nullptr;
+    return wholeWidgetRatio && format && !image->isNull() ? image : nullptr;
 }
 
 // Runs paint for each rectangle of the region, inside the image, with a view of the image's pixels
@@ -117,6 +118,8 @@ void PaintEachRectangle(QImage& image, QPoint offset, const QRegion& region, Pai
     const int ratio = static_cast<int>(image.devicePixelRatio());
     const QRect inside(offset, QSize(image.width() / ratio, image.height() / ratio));
     uchar* const bits = image.bits(); // first, as it may detach the image from a copy
+    if (!bits)
+        return; // the copy could not be had
     for (const QRect& dirty : region) {
         const QRect rect = dirty & inside;
         if (rect.isEmpty())
