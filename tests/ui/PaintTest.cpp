@@ -1,6 +1,6 @@
 // Painting: a windowed control paints itself, then its graphic children in child order, into
-// one buffer the size of the area painted; a graphic control's canvas reads back what lies
-// beneath it and is clipped to it and to the area.
+// the window's backing store or a buffer the size of the area painted; a graphic control's canvas
+// reads back what lies beneath it and is clipped to it and to the area.
 
 #include "ui/controls/GroupBox.h"
 #include "ui/controls/Label.h"
@@ -9,6 +9,7 @@
 #include "ui/core/GraphicControl.h"
 #include "ui/testing/UiTest.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
@@ -58,7 +59,10 @@ private:
 // A windowed control that paints nothing itself, so what it shows is its erased background.
 class TSurface : public TWinControl {
 public:
-    TSurface(TComponent* owner, Log& log) : TWinControl(owner), FLog(log) { SetName("Surface"); }
+    TSurface(TComponent* owner, Log& log, const std::string& name = "Surface")
+        : TWinControl(owner), FLog(log) {
+        SetName(name);
+    }
     TColor SeenAtPaint = clNone;
 
 protected:
@@ -168,9 +172,8 @@ TEST_P(PaintTest, ARepaintReachesTheScreen) {
     EXPECT_TRUE(ui::testing::WaitUntil(onScreen));
 }
 
-// Two parts marked at once are painted in one buffer that spans both, and each goes to the screen
-// at its own place; what lies between them is painted into the buffer but not copied, so the
-// screen keeps what it showed there.
+// Two parts marked at once are painted each at its own place, straight into the window's backing
+// store; what lies between them is not painted, so the screen keeps what it showed there.
 TEST_P(PaintTest, TwoPartsMarkedAtOnceReachTheScreenEachAtItsPlaceAndNothingBetween) {
     auto* left = new TFill(Form.get(), "Left", clRed, Painted);
     auto* middle = new TFill(Form.get(), "Middle", clRed, Painted);
@@ -191,12 +194,60 @@ TEST_P(PaintTest, TwoPartsMarkedAtOnceReachTheScreenEachAtItsPlaceAndNothingBetw
     left->SetFillColor(clBlue);
     right->SetFillColor(clBlue);
     ASSERT_TRUE(ui::testing::WaitUntil([&] { return shows(left, clBlue) && shows(right, clBlue); }));
-    EXPECT_NE(std::ranges::find(Painted, "Middle"), Painted.end()) << "one paint spanned both parts";
-    EXPECT_TRUE(shows(middle, clRed)) << "the part between them was copied too";
+    EXPECT_EQ(std::ranges::find(Painted, "Middle"), Painted.end()) << "each part was painted on its own";
+    EXPECT_TRUE(shows(middle, clRed)) << "the part between them was painted over";
     EXPECT_EQ(ui::testing::PixelOnScreen(right, {0, 0}), clBlue) << "the right part at its place";
     EXPECT_EQ(ui::testing::PixelOnScreen(right, {19, 19}), clBlue);
     EXPECT_EQ(ui::testing::PixelOnScreen(left, {19, 19}), clBlue);
     EXPECT_EQ(ui::testing::PixelOnScreen(left, {20, 10}), clWhite) << "nothing beside the left part";
+}
+
+// A window between the two parts is no part of the region its parent paints: it keeps its
+// pixels, though nothing paints it again.
+TEST_P(PaintTest, AWindowBetweenTwoPartsMarkedAtOnceKeepsItsPixels) {
+    Log windowPainted;
+    auto* between = new TSurface(Form.get(), windowPainted, "Between");
+    between->SetParent(Host);
+    between->SetBounds(90, 60, 40, 30);
+    between->SetColor(clYellow);
+    auto* left = new TFill(Form.get(), "Left", clRed, Painted);
+    auto* right = new TFill(Form.get(), "Right", clRed, Painted);
+    left->SetParent(Host);
+    left->SetBounds(60, 65, 20, 20);
+    right->SetParent(Host);
+    right->SetBounds(140, 65, 20, 20);
+    ASSERT_TRUE(ui::testing::WaitUntil([&] {
+        return ui::testing::PixelOnScreen(between, {20, 15}) == clYellow &&
+               ui::testing::PixelOnScreen(right, {10, 10}) == clRed;
+    }));
+    windowPainted.clear();
+    left->SetFillColor(clBlue);
+    right->SetFillColor(clBlue);
+    ASSERT_TRUE(ui::testing::WaitUntil([&] {
+        return ui::testing::PixelOnScreen(left, {10, 10}) == clBlue &&
+               ui::testing::PixelOnScreen(right, {10, 10}) == clBlue;
+    }));
+    EXPECT_TRUE(windowPainted.empty()) << "the window between was not painted again";
+    for (TPoint p : {TPoint{0, 0}, TPoint{20, 15}, TPoint{39, 29}})
+        EXPECT_EQ(ui::testing::PixelOnScreen(between, p), clYellow) << p.X << "," << p.Y;
+}
+
+// Rendered into an image of its own at an offset, a window paints at that offset and no pixel
+// of the image around it.
+TEST_P(PaintTest, RenderingIntoAnImagePaintsAtTheOffsetAndNothingAround) {
+    QWidget* widget = Host->ClientWidget();
+    QImage image(widget->size() + QSize(40, 30), QImage::Format_RGB32);
+    image.fill(Qt::green);
+    widget->render(&image, QPoint(25, 15));
+    const auto at = [&](int x, int y) {
+        return image.pixelColor(x, y);
+    };
+    EXPECT_EQ(at(25 + 10, 15 + 10), QColor(Qt::red)) << "the red child's top-left corner";
+    EXPECT_EQ(at(25 + 30, 15 + 20), QColor(Qt::blue)) << "the blue child's top-left corner";
+    EXPECT_EQ(at(25 + 5, 15 + 5), QColor(Qt::white));
+    EXPECT_EQ(at(24, 15 + 10), QColor(Qt::green)) << "left of the window";
+    EXPECT_EQ(at(25 + 10, 14), QColor(Qt::green)) << "above the window";
+    EXPECT_EQ(at(25 + widget->width(), 15 + 10), QColor(Qt::green)) << "right of the window";
 }
 
 INSTANTIATE_TEST_SUITE_P(Parents, PaintTest, ::testing::Values(Parent::WindowedControl, Parent::Form),

@@ -1,7 +1,7 @@
 #pragma once
-// A drawing surface over a 32-bit image: a bitmap's own, or the off-screen buffer of a
-// windowed control while it paints (then a graphic control's canvas is that buffer,
-// moved to the control's origin and clipped to it, so it can read back what lies beneath).
+// A drawing surface over a 32-bit image: a bitmap's own, or the pixels (backing store or buffer)
+// a windowed control paints into while it paints; then a graphic control's canvas is those pixels,
+// moved to the control's origin and clipped to it, so it can read back what lies beneath.
 //
 // Every coordinate is in logical pixels. The image holds device pixels, PixelRatio() of them
 // to a logical pixel (its device pixel ratio: 1 on a plain screen, 2 at 200 %, 1.5 at 150 %),

@@ -3,7 +3,6 @@
 #include "ui/base/Messages.h"
 #include "ui/graphics/Canvas.h"
 #include "ui/qt/Guarded.h"
-#include "ui/qt/PaintBuffer.h"
 #include "ui/qt/QtConvert.h"
 #include "ui/qt/WindowPeer.h"
 
@@ -12,6 +11,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
+#include <cmath>
 
 namespace ui::qt {
 
@@ -85,22 +85,66 @@ QRect DeviceRect(const QRect& logical, qreal ratio) {
     return ToQRect(DevicePixelRect(FromQRect(logical), ratio));
 }
 
-// An off-screen image of the area at the widget's device pixel ratio.
-QImage& PrepareBuffer(PaintBuffer& buffer, qreal ratio) {
-    buffer.Image().setDevicePixelRatio(ratio);
-    return buffer.Image();
+// Up to this many rectangles the dirty region is painted, or copied, a rectangle at a time. A
+// region of more (a window around hundreds of child windows) is painted once, over the rectangle
+// that holds it, and Qt clips the copy: painting each rectangle would run every control's Paint
+// as often.
+constexpr int MaxPaintedRectangles = 16;
+
+// The image that the widget's painting goes to, where the canvas can draw straight into it: a
+// 32-bit one (the raster backing store of the window, or an image the widget is rendered into) at
+// the widget's device pixel ratio, a whole one, so that every logical edge of the widget falls on
+// the same device pixel whether counted from the widget or from the image. Null for any other
+// target, such as a backing store that a platform keeps at the logical size whatever the ratio.
+QImage* DirectTarget(const QWidget* widget, const PaintTarget& target, const QRegion& region) {
+    if (!target.Device || target.Device->devType() != QInternal::Image ||
+        region.rectCount() > MaxPaintedRectangles)
+        return nullptr;
+    auto* image = static_cast<QImage*>(target.Device);
+    const qreal ratio = image->devicePixelRatio();
+    const bool wholeWidgetRatio =
+        ratio == widget->devicePixelRatio() && ratio >= 1 && ratio == std::floor(ratio);
+    const bool format =
+        image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied;
+    return wholeWidgetRatio && format && !image->isNull() ? image : nullptr;
 }
 
-// Up to this many rectangles the dirty region is copied a rectangle at a time; see ShowPainted.
-constexpr int MaxCopiedRectangles = 16;
+// Runs paint for each rectangle of the region, inside the image, with a view of the image's pixels
+// under it: an image that shares the target's memory and whose first pixel is the rectangle's
+// top-left corner. Pixels outside the region are never touched, so the child windows and siblings
+// that Qt has left out of it keep what they show.
+template <class Paint>
+void PaintEachRectangle(QImage& image, QPoint offset, const QRegion& region, Paint paint) {
+    const int ratio = static_cast<int>(image.devicePixelRatio());
+    const QRect inside(offset, QSize(image.width() / ratio, image.height() / ratio));
+    uchar* const bits = image.bits(); // first, as it may detach the image from a copy
+    if (!bits)
+        return; // the copy could not be had
+    for (const QRect& dirty : region) {
+        const QRect rect = dirty & inside;
+        if (rect.isEmpty())
+            continue;
+        const QRect device = DeviceRect(rect.translated(-offset), ratio);
+        QImage view(bits + device.top() * image.bytesPerLine() + device.left() * 4, device.width(),
+                    device.height(), image.bytesPerLine(), image.format());
+        view.setDevicePixelRatio(ratio);
+        paint(view, rect);
+    }
+}
+
+// An off-screen image of the area at the widget's device pixel ratio; null when the memory
+// could not be had.
+QImage Buffer(const QRect& device, QImage::Format format, qreal ratio) {
+    QImage buffer(device.size(), format);
+    buffer.setDevicePixelRatio(ratio);
+    return buffer;
+}
 
 // Copies what was painted off screen, whose first pixel is the device pixel origin, onto the
 // widget, one rectangle of the dirty region at a time: clipped to a region of several
 // rectangles, Qt blends span by span and hands the spans of a large area to worker threads,
-// which costs more than the plain copy it makes of a rectangle. But each rectangle's clip is cut
-// out of the whole region, so a region of many rectangles (a window around hundreds of child
-// windows) goes in at once, clipped by Qt. Above ratio 1 the painter works in device pixels, with
-// the image taken as pixels, so that the copy stays a plain one.
+// which costs more than the plain copy it makes of a rectangle. Above ratio 1 the painter works
+// in device pixels, with the image taken as pixels, so that the copy stays a plain one.
 void ShowPainted(QWidget* widget, const QRegion& region, QImage& image, QPoint origin) {
     const qreal ratio = image.devicePixelRatio();
     QPainter painter(widget);
@@ -108,7 +152,7 @@ void ShowPainted(QWidget* widget, const QRegion& region, QImage& image, QPoint o
         image.setDevicePixelRatio(1);
         painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
     }
-    if (region.rectCount() == 1 || region.rectCount() > MaxCopiedRectangles) {
+    if (region.rectCount() == 1 || region.rectCount() > MaxPaintedRectangles) {
         painter.drawImage(origin, image);
         return;
     }
@@ -141,39 +185,59 @@ bool IsControlWindow(const QWidget* widget) {
     return widget->property(PeerProperty).isValid();
 }
 
-void PaintWindow(TWindowPeer* peer, QWidget* widget, QPaintEvent* event) {
+// Painted straight into the target, a control that moves itself while painting stops there:
+// the move has marked its old place and its new one, and both are painted again.
+void PaintWindow(TWindowPeer* peer, QWidget* widget, QPaintEvent* event, const PaintTarget& target) {
     Guarded([&] {
+        const QRect before = widget->geometry();
+        const auto unmoved = [&] {
+            return widget->geometry() == before;
+        };
+        if (QImage* image = DirectTarget(widget, target, event->region())) {
+            PaintEachRectangle(*image, target.Offset, event->region(), [&](QImage& view, const QRect& rect) {
+                if (unmoved())
+                    peer->PaintWindow(view, FromQRect(rect));
+            });
+            return;
+        }
         const QRect dirty = event->rect();
         const qreal ratio = widget->devicePixelRatio();
         const QRect device = DeviceRect(dirty, ratio);
-        PaintBuffer buffer(device.size(), QImage::Format_RGB32);
-        if (buffer.Image().isNull())
+        QImage buffer = Buffer(device, QImage::Format_RGB32, ratio);
+        if (buffer.isNull())
             return;
-        const QRect before = widget->geometry();
-        peer->PaintWindow(PrepareBuffer(buffer, ratio), FromQRect(dirty));
-        // A control that moved itself while painting is painted again at its new place;
-        // what it drew for the old one is never shown.
-        if (widget->geometry() != before)
-            return;
-        ShowPainted(widget, event->region(), buffer.Image(), device.topLeft());
+        peer->PaintWindow(buffer, FromQRect(dirty));
+        // What a control drew at its old place is never shown.
+        if (unmoved())
+            ShowPainted(widget, event->region(), buffer, device.topLeft());
     });
 }
 
-void PaintGraphicChildren(TWindowPeer* peer, QWidget* widget, QPaintEvent* event) {
+// Drawn straight into the target, the graphic children land on what Qt painted there and leave
+// the rest as it is; through a layer, one that is not covered by an opaque child starts clear and
+// is blended over it.
+void PaintGraphicChildren(TWindowPeer* peer, QWidget* widget, QPaintEvent* event, const PaintTarget& target) {
     Guarded([&] {
         const TOverlayArea overlay = peer->GraphicChildrenArea(FromQRect(event->rect()));
         if (overlay.Area.IsEmpty())
             return;
+        const QRect area = ToQRect(overlay.Area);
+        if (QImage* image = DirectTarget(widget, target, event->region())) {
+            PaintEachRectangle(
+                *image, target.Offset, event->region() & area,
+                [&](QImage& view, const QRect& rect) { peer->PaintGraphicChildren(view, FromQRect(rect)); });
+            return;
+        }
         const qreal ratio = widget->devicePixelRatio();
-        const QRect device = DeviceRect(ToQRect(overlay.Area), ratio);
-        PaintBuffer layer(device.size(),
-                          overlay.Opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-        if (layer.Image().isNull())
+        const QRect device = DeviceRect(area, ratio);
+        QImage layer = Buffer(
+            device, overlay.Opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied, ratio);
+        if (layer.isNull())
             return;
         if (!overlay.Opaque)
-            layer.Image().fill(Qt::transparent);
-        peer->PaintGraphicChildren(PrepareBuffer(layer, ratio), overlay.Area);
-        ShowPainted(widget, event->region(), layer.Image(), device.topLeft());
+            layer.fill(Qt::transparent);
+        peer->PaintGraphicChildren(layer, overlay.Area);
+        ShowPainted(widget, event->region(), layer, device.topLeft());
     });
 }
 

@@ -1,10 +1,19 @@
 #pragma once
-// Turns Qt's events on a control's window into calls on the control's peer: painting
-// through an off-screen buffer the size of the area painted, mouse input, and where the
-// pointer is. Every entry runs under the exception guard.
+// Turns Qt's events on a control's window into calls on the control's peer: painting, mouse
+// input, and where the pointer is. Every entry runs under the exception guard.
+//
+// Painting goes straight into the pixels that Qt paints the widget into, where they are a 32-bit
+// image (RGB32 or premultiplied ARGB32) at a whole device pixel ratio: the raster backing store of
+// the window (xcb, offscreen, wayland-shm), or an image the widget is rendered into. The canvas
+// draws into a view of that memory for each rectangle of the dirty region, at most 16 of them,
+// and touches no pixel outside them. Anything else (a pixmap that a grab renders into, a backing
+// store of another format, a fractional ratio, whose device edges Qt and the canvas may round
+// apart, or a region of more rectangles) is painted into an off-screen buffer the size of the
+// area and copied onto the widget by Qt, clipped to the region.
 
 #include <QPoint>
 
+class QPaintDevice;
 class QWidget;
 class QPaintEvent;
 class QMouseEvent;
@@ -24,11 +33,19 @@ TWindowPeer* PeerOf(const QWidget* widget);
 // Whether the widget is the window made for a control, not a part that Qt made inside one.
 bool IsControlWindow(const QWidget* widget);
 
-// A window that the layer paints: the dirty area is painted into a buffer and copied to
-// the window.
-void PaintWindow(TWindowPeer* peer, QWidget* widget, QPaintEvent* event);
+// Where Qt sends a widget's painting during its paint event: the device (the window's backing
+// store, or what the widget is rendered into) and the offset by which a painter on the widget
+// moves its points (a widget point p lands on the device at p - Offset). A widget reads it from
+// its protected QWidget::redirected; no device outside a paint event.
+struct PaintTarget {
+    QPaintDevice* Device = nullptr;
+    QPoint Offset;
+};
+
+// A window that the layer paints: the dirty area is painted into the target.
+void PaintWindow(TWindowPeer* peer, QWidget* widget, QPaintEvent* event, const PaintTarget& target);
 // A window that Qt has painted itself: the graphic children are drawn over it.
-void PaintGraphicChildren(TWindowPeer* peer, QWidget* widget, QPaintEvent* event);
+void PaintGraphicChildren(TWindowPeer* peer, QWidget* widget, QPaintEvent* event, const PaintTarget& target);
 // Returns whether the layer took the event (it leaves the middle button to Qt).
 bool MouseInput(TWindowPeer* peer, QMouseEvent* event);
 // Returns whether the control used the key.

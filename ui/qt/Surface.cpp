@@ -12,7 +12,9 @@ Surface::Surface(TWindowPeer* peer, QWidget* parent) : QWidget(parent), FPeer(pe
 }
 
 void Surface::paintEvent(QPaintEvent* event) {
-    PaintWindow(FPeer, this, event);
+    PaintTarget target;
+    target.Device = redirected(&target.Offset);
+    PaintWindow(FPeer, this, event, target);
 }
 
 void Surface::mousePressEvent(QMouseEvent* event) {

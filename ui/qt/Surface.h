@@ -43,7 +43,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         W::paintEvent(event);
-        PaintGraphicChildren(FPeer, this, event);
+        PaintTarget target;
+        target.Device = this->redirected(&target.Offset);
+        PaintGraphicChildren(FPeer, this, event, target);
     }
     void enterEvent(QEnterEvent* event) override {
         W::enterEvent(event);
