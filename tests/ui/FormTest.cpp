@@ -2,6 +2,7 @@
 // closing, activation and window flags.
 
 #include "ui/core/Form.h"
+#include "ui/controls/Button.h"
 #include "ui/core/Application.h"
 #include "ui/core/CustomPanel.h"
 #include "ui/core/MenuItem.h"
@@ -11,6 +12,7 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -326,6 +328,35 @@ TEST(FormTest, HidingTheActiveFormDeactivatesIt) {
     form.Hide();
     EXPECT_EQ(log, (std::vector<std::string>{"Form WA_INACTIVE", "Form OnDeactivate"}));
     EXPECT_EQ(Screen->ActiveForm(), nullptr);
+}
+
+// A form kept hidden gives its window system window back; its controls stay, and it comes back
+// where it stood with what it showed. A click that hides it is over before the window goes.
+TEST(FormTest, AFormThatReleasesItsWindowWhenHiddenComesBackAsItWas) {
+    TForm form(nullptr);
+    form.SetCaption("Kept");
+    form.SetBounds(40, 30, 260, 180);
+    form.SetReleaseWindowWhenHidden(true);
+    auto* button = new TButton(&form);
+    button->SetParent(&form);
+    button->SetBounds(10, 10, 80, 25);
+    button->OnClick = [&form](TObject*) {
+        form.Hide();
+    };
+    ShowAndWait(&form);
+    QWidget* const buttonWidget = button->Widget();
+    ui::testing::Click(button);
+    EXPECT_FALSE(form.Visible());
+    ASSERT_TRUE(WaitUntil([&] { return form.Widget()->windowHandle() == nullptr; }))
+        << "the hidden form keeps its window";
+    EXPECT_EQ(button->Widget(), buttonWidget) << "the controls stay";
+
+    ShowAndWait(&form);
+    ASSERT_NE(form.Widget()->windowHandle(), nullptr);
+    EXPECT_EQ(form.Widget()->windowHandle()->title(), "Kept");
+    EXPECT_EQ(form.BoundsRect(), Bounds(40, 30, 260, 180));
+    EXPECT_EQ(Frame(form).topLeft(), QPoint(40, 30));
+    EXPECT_TRUE(button->Widget()->isVisible());
 }
 
 struct FlagCase {

@@ -269,6 +269,10 @@ void TCustomForm::SetMinSize(int width, int height) {
     FWindow->SetMinimumOuterSize(QSize(std::max(0, width), std::max(0, height)));
 }
 
+void TCustomForm::SetReleaseWindowWhenHidden(bool value) {
+    FWindow->SetReleasedWhenHidden(value);
+}
+
 bool TCustomForm::Active() const {
     return FWindow->isActiveWindow();
 }

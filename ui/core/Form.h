@@ -69,6 +69,9 @@ public:
     void FitClientToControls();
     // The smallest outer size the user can give the window; 0 is no limit.
     void SetMinSize(int width, int height);
+    // A form that is hidden and shown again many times, of which a program keeps many, gives
+    // its window's memory back while it is hidden. Showing it again costs a little more.
+    void SetReleaseWindowWhenHidden(bool value);
     TMainMenu* Menu() const { return FMenu; }
     void SetMenu(TMainMenu* menu);
     bool Active() const;
