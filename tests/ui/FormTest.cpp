@@ -3,13 +3,16 @@
 
 #include "ui/core/Form.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/ComboBox.h"
 #include "ui/core/Application.h"
 #include "ui/core/CustomPanel.h"
 #include "ui/core/MenuItem.h"
 #include "ui/core/Screen.h"
 #include "ui/testing/UiTest.h"
 
+#include <QComboBox>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -330,9 +333,10 @@ TEST(FormTest, HidingTheActiveFormDeactivatesIt) {
     EXPECT_EQ(Screen->ActiveForm(), nullptr);
 }
 
-// A form kept hidden gives its window system window back; its controls stay, and it comes back
-// where it stood with what it showed. A click that hides it is over before the window goes.
-TEST(FormTest, AFormThatReleasesItsWindowWhenHiddenComesBackAsItWas) {
+// A form kept hidden gives its windows back, its controls' too, and comes back where it stood
+// showing what its controls hold, including what changed while it was hidden. The click that
+// hides it is over before the windows go.
+TEST(FormTest, AFormThatReleasesItsWindowsWhenHiddenComesBackAsItWas) {
     TForm form(nullptr);
     form.SetCaption("Kept");
     form.SetBounds(40, 30, 260, 180);
@@ -340,23 +344,37 @@ TEST(FormTest, AFormThatReleasesItsWindowWhenHiddenComesBackAsItWas) {
     auto* button = new TButton(&form);
     button->SetParent(&form);
     button->SetBounds(10, 10, 80, 25);
+    button->SetCaption("Hide");
     button->OnClick = [&form](TObject*) {
         form.Hide();
     };
+    auto* list = new TComboBox(&form);
+    list->SetParent(&form);
+    list->SetBounds(10, 50, 120, 21);
+    list->SetStyle(TComboBoxStyle::csDropDownList);
+    list->Items()->Add("0 to 5 Volts");
+    list->Items()->Add("0 to 10 Volts");
+    list->SetItemIndex(0);
     ShowAndWait(&form);
-    QWidget* const buttonWidget = button->Widget();
     ui::testing::Click(button);
     EXPECT_FALSE(form.Visible());
     ASSERT_TRUE(WaitUntil([&] { return form.Widget()->windowHandle() == nullptr; }))
         << "the hidden form keeps its window";
-    EXPECT_EQ(button->Widget(), buttonWidget) << "the controls stay";
+    EXPECT_FALSE(button->HandleAllocated());
+    EXPECT_FALSE(list->HandleAllocated());
+    list->SetItemIndex(1);
 
     ShowAndWait(&form);
     ASSERT_NE(form.Widget()->windowHandle(), nullptr);
     EXPECT_EQ(form.Widget()->windowHandle()->title(), "Kept");
     EXPECT_EQ(form.BoundsRect(), Bounds(40, 30, 260, 180));
     EXPECT_EQ(Frame(form).topLeft(), QPoint(40, 30));
+    ASSERT_TRUE(button->HandleAllocated());
     EXPECT_TRUE(button->Widget()->isVisible());
+    EXPECT_EQ(button->Widget()->geometry(), QRect(10, 10, 80, 25));
+    EXPECT_EQ(static_cast<QPushButton*>(button->Widget())->text(), "Hide");
+    ASSERT_TRUE(list->HandleAllocated());
+    EXPECT_EQ(static_cast<QComboBox*>(list->Widget())->currentText(), "0 to 10 Volts");
 }
 
 struct FlagCase {

@@ -269,10 +269,6 @@ void TCustomForm::SetMinSize(int width, int height) {
     FWindow->SetMinimumOuterSize(QSize(std::max(0, width), std::max(0, height)));
 }
 
-void TCustomForm::SetReleaseWindowWhenHidden(bool value) {
-    FWindow->SetReleasedWhenHidden(value);
-}
-
 bool TCustomForm::Active() const {
     return FWindow->isActiveWindow();
 }
@@ -316,8 +312,11 @@ void TCustomForm::VisibleChanged() {
             Screen->SetActiveForm(nullptr);
             NotifyActivation(false);
         }
+        if (FReleaseWindowWhenHidden)
+            ReleaseWindowLater();
         return;
     }
+    CreateChildHandles();
     PlaceOnFirstShow();
     ApplyTabChain();
     ApplyFrameGeometry();
@@ -330,6 +329,20 @@ void TCustomForm::VisibleChanged() {
     else if (FWindowState == TWindowState::wsMinimized)
         FWindow->showMinimized();
     AlignControls();
+}
+
+// Once the event that hid the form is over: a click that closed it is still being delivered to
+// the button and the window. A form shown again by then keeps its windows.
+void TCustomForm::ReleaseWindowLater() {
+    QMetaObject::invokeMethod(
+        FWindow,
+        [this] {
+            if (Visible())
+                return;
+            DestroyChildHandles();
+            FWindow->ReleaseNativeWindow();
+        },
+        Qt::QueuedConnection);
 }
 
 void TCustomForm::ShownChanged(bool shown) {

@@ -136,20 +136,6 @@ void FormWindow::showEvent(QShowEvent* event) {
 void FormWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     Guarded([&] { FForm->ShownChanged(false); });
-    if (FReleasedWhenHidden)
-        ReleaseLater();
-}
-
-// Once the event that hid the window is over: a click in the window that closed it is still
-// being delivered to the window system's window. A window shown again by then keeps its own.
-void FormWindow::ReleaseLater() {
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (isHidden())
-                destroy();
-        },
-        Qt::QueuedConnection);
 }
 
 } // namespace ui::qt

@@ -38,9 +38,9 @@ public:
     void AcceptGeometry();
     // The smallest outer size the user can give the window, whatever the frame turns out to be.
     void SetMinimumOuterSize(QSize outer);
-    // Whether the window gives the window system's window and its backing store back once it
-    // is hidden; showing it again makes them anew. Its widgets, and so all the form shows, stay.
-    void SetReleasedWhenHidden(bool value) { FReleasedWhenHidden = value; }
+    // Gives the window system's window and its backing store back; showing the window again
+    // makes them anew.
+    void ReleaseNativeWindow() { destroy(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -54,7 +54,6 @@ private:
     // The window manager has told the window's frame anew.
     void FrameTold();
     void ApplyMinimumSize();
-    void ReleaseLater();
     QMargins PlatformFrameMargins();
     Qt::WindowFlags Kind() const;
 
@@ -66,7 +65,6 @@ private:
     QRect FPlaced;                // the client geometry the program last gave the window
     QMargins FPlacedMargins;      // and the frame it was given in
     QSize FMinimumOuter;
-    bool FReleasedWhenHidden = false;
 };
 
 } // namespace ui::qt
