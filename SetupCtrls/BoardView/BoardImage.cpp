@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <set>
+#include <string>
 #include <utility>
 
 namespace setupctrls {
@@ -192,11 +194,15 @@ std::pair<int, int> MenuPlace(const TBoardHighlight* highlight) {
 } // namespace
 
 std::vector<TBoardHighlight*> TBoardImage::Circles() const {
+    // Twins, alike in type and title on a board of exactly this class, share the circle of the
+    // first of them; a board of thousands is not walked once for each.
+    const bool twins = ExactClass<TBoardImage>(const_cast<TBoardImage*>(this)) != nullptr;
+    std::set<std::pair<THighlightType, std::string>> shown;
     std::vector<TBoardHighlight*> circles;
     for (int i = 0; i < ControlCount(); ++i) {
         auto* highlight = ExactClass<TBoardHighlight>(Controls(i));
         if (highlight && highlight->Visible() && highlight->Enabled() &&
-            std::ranges::none_of(circles, [&](const TBoardHighlight* c) { return c->IsTwin(highlight); }))
+            (!twins || shown.emplace(highlight->HighlightType(), highlight->Title()).second))
             circles.push_back(highlight);
     }
     std::ranges::stable_sort(circles, {}, MenuPlace);

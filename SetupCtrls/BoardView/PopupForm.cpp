@@ -51,6 +51,9 @@ TPopupForm::TPopupForm(TPopupOwner* AOwner) : TForm(&AOwner->Control()), Highlig
     SetBorderStyle(TFormBorderStyle::bsSizeToolWin);
     SetFormStyle(TFormStyle::fsStayOnTop);
     SetPosition(TPosition::poDesigned);
+    // A board of many circles keeps a popup for each one opened; only those on screen need a
+    // window's memory.
+    SetReleaseWindowWhenHidden(true);
 
     TRadioPanel* panel = AOwner->RadioPanel();
     int memoHeight = BareMemoHeight;

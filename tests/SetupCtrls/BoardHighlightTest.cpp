@@ -240,6 +240,19 @@ TEST(BoardHighlight, TwinsLightTogetherAndLeavingUnlightsThemWithoutAPopup) {
     EXPECT_FALSE(a->Hovered() || b->Hovered());
 }
 
+// The keyboard's ring stops once for twins, at the first of them that can be reached; a highlight
+// of another type or title has a circle of its own.
+TEST(BoardHighlight, TwinsShareOneCircleOfTheKeyboardRing) {
+    TBoardStage stage;
+    auto* a = stage.Add("A", "&Mode", Bounds(0, 0, 20, 20));
+    auto* b = stage.Add("B", "&Mode", Bounds(30, 0, 20, 20));
+    auto* c = stage.Add("C", "&Range", Bounds(60, 0, 20, 20));
+    auto* d = stage.Add("D", "&Mode", Bounds(90, 0, 20, 20), THighlightType::htOptions);
+    EXPECT_EQ(stage.Board->Circles(), (std::vector<TBoardHighlight*>{a, c, d}));
+    a->SetVisible(false);
+    EXPECT_EQ(stage.Board->Circles(), (std::vector<TBoardHighlight*>{b, c, d}));
+}
+
 // Who lights with a highlight follows every change of title, type and board, and of the
 // highlights there are: the board counts them, so that a highlight with no twin needs no walk.
 TEST(BoardHighlight, TwinsFollowChangesOfTitleTypeAndBoard) {

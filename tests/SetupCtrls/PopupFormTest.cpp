@@ -133,8 +133,10 @@ TEST(PopupForm, AClosedPopupComesBackAsTheUserLeftItAndNotPinned) {
     uit::Click(popup->DoneButton);
     EXPECT_FALSE(popup->Visible());
     EXPECT_FALSE(highlight->Hovered());
+    uit::ProcessEvents(); // the hidden popup gives its window back
     EXPECT_EQ(OpenPopup(highlight), popup) << "the same window";
     EXPECT_TRUE(popup->Visible());
+    EXPECT_TRUE(uit::WaitUntil([popup] { return uit::Exposed(popup); }));
     EXPECT_FALSE(highlight->Pinned());
     EXPECT_EQ(popup->BoundsRect(), Bounds(123, 77, 260, 180));
 }

@@ -2,15 +2,20 @@
 // closing, activation and window flags.
 
 #include "ui/core/Form.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/ComboBox.h"
 #include "ui/core/Application.h"
 #include "ui/core/CustomPanel.h"
 #include "ui/core/MenuItem.h"
 #include "ui/core/Screen.h"
 #include "ui/testing/UiTest.h"
 
+#include <QComboBox>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -326,6 +331,50 @@ TEST(FormTest, HidingTheActiveFormDeactivatesIt) {
     form.Hide();
     EXPECT_EQ(log, (std::vector<std::string>{"Form WA_INACTIVE", "Form OnDeactivate"}));
     EXPECT_EQ(Screen->ActiveForm(), nullptr);
+}
+
+// A form kept hidden gives its windows back, its controls' too, and comes back where it stood
+// showing what its controls hold, including what changed while it was hidden. The click that
+// hides it is over before the windows go.
+TEST(FormTest, AFormThatReleasesItsWindowsWhenHiddenComesBackAsItWas) {
+    TForm form(nullptr);
+    form.SetCaption("Kept");
+    form.SetBounds(40, 30, 260, 180);
+    form.SetReleaseWindowWhenHidden(true);
+    auto* button = new TButton(&form);
+    button->SetParent(&form);
+    button->SetBounds(10, 10, 80, 25);
+    button->SetCaption("Hide");
+    button->OnClick = [&form](TObject*) {
+        form.Hide();
+    };
+    auto* list = new TComboBox(&form);
+    list->SetParent(&form);
+    list->SetBounds(10, 50, 120, 21);
+    list->SetStyle(TComboBoxStyle::csDropDownList);
+    list->Items()->Add("0 to 5 Volts");
+    list->Items()->Add("0 to 10 Volts");
+    list->SetItemIndex(0);
+    ShowAndWait(&form);
+    ui::testing::Click(button);
+    EXPECT_FALSE(form.Visible());
+    ASSERT_TRUE(WaitUntil([&] { return form.Widget()->windowHandle() == nullptr; }))
+        << "the hidden form keeps its window";
+    EXPECT_FALSE(button->HandleAllocated());
+    EXPECT_FALSE(list->HandleAllocated());
+    list->SetItemIndex(1);
+
+    ShowAndWait(&form);
+    ASSERT_NE(form.Widget()->windowHandle(), nullptr);
+    EXPECT_EQ(form.Widget()->windowHandle()->title(), "Kept");
+    EXPECT_EQ(form.BoundsRect(), Bounds(40, 30, 260, 180));
+    EXPECT_EQ(Frame(form).topLeft(), QPoint(40, 30));
+    ASSERT_TRUE(button->HandleAllocated());
+    EXPECT_TRUE(button->Widget()->isVisible());
+    EXPECT_EQ(button->Widget()->geometry(), QRect(10, 10, 80, 25));
+    EXPECT_EQ(static_cast<QPushButton*>(button->Widget())->text(), "Hide");
+    ASSERT_TRUE(list->HandleAllocated());
+    EXPECT_EQ(static_cast<QComboBox*>(list->Widget())->currentText(), "0 to 10 Volts");
 }
 
 struct FlagCase {

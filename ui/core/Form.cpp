@@ -312,8 +312,11 @@ void TCustomForm::VisibleChanged() {
             Screen->SetActiveForm(nullptr);
             NotifyActivation(false);
         }
+        if (FReleaseWindowWhenHidden)
+            ReleaseWindowLater();
         return;
     }
+    CreateChildHandles();
     PlaceOnFirstShow();
     ApplyTabChain();
     ApplyFrameGeometry();
@@ -326,6 +329,20 @@ void TCustomForm::VisibleChanged() {
     else if (FWindowState == TWindowState::wsMinimized)
         FWindow->showMinimized();
     AlignControls();
+}
+
+// Once the event that hid the form is over: a click that closed it is still being delivered to
+// the button and the window. A form shown again by then keeps its windows.
+void TCustomForm::ReleaseWindowLater() {
+    QMetaObject::invokeMethod(
+        FWindow,
+        [this] {
+            if (Visible())
+                return;
+            DestroyChildHandles();
+            FWindow->ReleaseNativeWindow();
+        },
+        Qt::QueuedConnection);
 }
 
 void TCustomForm::ShownChanged(bool shown) {

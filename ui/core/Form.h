@@ -69,6 +69,11 @@ public:
     void FitClientToControls();
     // The smallest outer size the user can give the window; 0 is no limit.
     void SetMinSize(int width, int height);
+    // A form of which a program keeps many, hidden and shown again, gives its windows back while
+    // it is hidden (the window system's and its controls'), and makes them anew from what its
+    // controls hold when shown again: a hidden window costs memory, and every window the
+    // application has weighs on each change of the active one.
+    void SetReleaseWindowWhenHidden(bool value) { FReleaseWindowWhenHidden = value; }
     TMainMenu* Menu() const { return FMenu; }
     void SetMenu(TMainMenu* menu);
     bool Active() const;
@@ -140,6 +145,7 @@ private:
     void PlaceOnFirstShow();
     void ApplyMenu();
     void ApplyWindowFlags();
+    void ReleaseWindowLater();
 
     qt::FormWindow* FWindow = nullptr;
     QWidget* FClient = nullptr;
@@ -153,6 +159,7 @@ private:
     TFormBorderStyle FBorderStyle = TFormBorderStyle::bsSizeable;
     TFormStyle FFormStyle = TFormStyle::fsNormal;
     bool FScaled = true;
+    bool FReleaseWindowWhenHidden = false;
     bool FPlaced = false;         // shown once, so its place is settled
     bool FPlaceByManager = false; // the window manager places it when it is first shown
     // Restored from maximised or minimised: on the way back to where it stood, or back there.

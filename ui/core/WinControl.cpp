@@ -94,14 +94,32 @@ void TWinControl::CreateHandle() {
     qt::AttachPeer(FWidget, Peer());
     FWindowTakesFocus = FWidget->focusPolicy() != Qt::NoFocus;
     UpdateWidget();
+    CreateChildHandles();
+}
+
+void TWinControl::CreateChildHandles() {
     for (TControl* child : FControls)
         if (auto* win = dynamic_cast<TWinControl*>(child))
             win->CreateHandle();
 }
 
 void TWinControl::DestroyHandle() {
-    delete FWidget;
+    QWidget* widget = FWidget;
+    ForgetHandle(); // Qt deletes the children's windows with their parent's
+    delete widget;
+}
+
+void TWinControl::ForgetHandle() {
+    for (TControl* child : FControls)
+        if (auto* win = dynamic_cast<TWinControl*>(child))
+            win->ForgetHandle();
     FWidget = nullptr;
+}
+
+void TWinControl::DestroyChildHandles() {
+    for (TControl* child : FControls)
+        if (auto* win = dynamic_cast<TWinControl*>(child))
+            win->DestroyHandle();
 }
 
 QWidget* TWinControl::CreateWidget(QWidget* parentWidget) {

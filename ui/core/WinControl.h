@@ -93,7 +93,11 @@ protected:
     virtual QWidget* CreateWidget(QWidget* parentWidget);
     // Keeps the window in step after it is created or moved to another parent.
     virtual void UpdateWidget();
+    // Gives up the window of the control and of its windowed children; CreateHandle makes them
+    // anew from what the controls hold.
     void DestroyHandle();
+    void CreateChildHandles();
+    void DestroyChildHandles();
     // Destroys the child controls, whoever owns them, last first. The destructor does; a
     // control whose children use what it holds does it in its own destructor, first.
     void DestroyControls();
@@ -132,6 +136,7 @@ protected:
     void ParentChanged() override;
 
 private:
+    void ForgetHandle();
     void PaintWindow(QImage& buffer, const TRect& area) override;
     TOverlayArea GraphicChildrenArea(const TRect& area) const override;
     void PaintGraphicChildren(QImage& buffer, const TRect& area) override;

@@ -38,6 +38,9 @@ public:
     void AcceptGeometry();
     // The smallest outer size the user can give the window, whatever the frame turns out to be.
     void SetMinimumOuterSize(QSize outer);
+    // Gives the window system's window and its backing store back; showing the window again
+    // makes them anew.
+    void ReleaseNativeWindow() { destroy(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
