@@ -7,7 +7,7 @@
 #include "ui/base/Exception.h"
 #include "ui/controls/ComboBox.h"
 #include "ui/graphics/Bitmap.h"
-#include "ui/graphics/PdfPage.h"
+#include "ui/graphics/Page.h"
 
 #include <algorithm>
 #include <array>
@@ -20,7 +20,7 @@ namespace setupctrls {
 
 namespace {
 
-using ui::TPdfPage;
+using ui::TPage;
 using ui::TRect;
 
 constexpr int TitleHeight = 24;
@@ -39,13 +39,13 @@ std::string Now() {
     return text.data();
 }
 
-void SetFont(TPdfPage& page, int height, bool bold) {
+void SetFont(TPage& page, int height, bool bold) {
     page.Font()->SetHeight(-height);
     page.Font()->SetStyle(bold ? ui::TFontStyles{ui::TFontStyle::fsBold} : ui::TFontStyles{});
 }
 
 // Writes the lines one under another from y on; where the next line would go.
-int WriteLines(TPdfPage& page, int x, int y, const std::vector<std::string>& lines) {
+int WriteLines(TPage& page, int x, int y, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
         page.TextOut(x, y, line);
         y += page.TextHeight(line);
@@ -64,7 +64,7 @@ const ui::TGraphic* PageGraphic(const ui::TPicture& picture, double ratio) {
 
 // The photograph at the page's width, or smaller to keep its share of the height; where the
 // next part goes.
-int DrawPhotograph(TPdfPage& page, const ui::TPicture& picture, int y) {
+int DrawPhotograph(TPage& page, const ui::TPicture& picture, int y) {
     const ui::TGraphic* graphic = PageGraphic(picture, page.PixelRatio());
     if (!graphic || graphic->Width() <= 0 || graphic->Height() <= 0)
         return y;
@@ -111,7 +111,7 @@ std::vector<TBoardHighlight*> InMenuOrder(const TBoardImage& board) {
 
 // The panel's drawn jumpers as they stand, in their places on it, painted onto the page at its
 // resolution from the top-left corner of the area they share; that area's height.
-int DrawJumpers(TPdfPage& page, const TRadioPanel& panel, int x, int y) {
+int DrawJumpers(TPage& page, const TRadioPanel& panel, int x, int y) {
     TRect area;
     const std::vector<TJumperBase*> jumpers = ChildrenOf<TJumperBase>(panel);
     for (const TJumperBase* jumper : jumpers)
@@ -139,7 +139,7 @@ std::vector<std::string> SettingWords(const TRadioPanel& panel) {
 
 // The option's number and caption over its jumpers, its setting beside them; where the next
 // option goes.
-int DrawOption(TPdfPage& page, int number, const TBoardHighlight& highlight, int y) {
+int DrawOption(TPage& page, int number, const TBoardHighlight& highlight, int y) {
     SetFont(page, TextHeight, true);
     page.TextOut(0, y, std::to_string(number) + ". " + highlight.CaptionText());
     y += page.TextHeight("0") + Gap / 2;
@@ -152,8 +152,7 @@ int DrawOption(TPdfPage& page, int number, const TBoardHighlight& highlight, int
 
 } // namespace
 
-void WriteJumperSheet(const TBoardImage& board, const TJumperSheetHeading& heading, const std::string& path) {
-    TPdfPage page(path);
+void WriteJumperSheet(const TBoardImage& board, const TJumperSheetHeading& heading, TPage& page) {
     SetFont(page, TitleHeight, true);
     page.TextOut(0, 0, heading.Title);
     int y = page.TextHeight(heading.Title);
