@@ -17,8 +17,7 @@ class TPdfTarget : public TPageTarget {
 public:
     TPdfTarget(const std::string& path, const QPageLayout& layout)
         : FPath(path), FFile(qt::ToQString(path)), FPdf(&FFile) {
-        if (!FFile.open(QIODevice::WriteOnly))
-            throw Exception(Failure());
+        pagefile::Open(FFile, FPath);
         FPdf.setResolution(pagesetup::Dpi);
         FPdf.setPageLayout(layout);
     }
@@ -26,12 +25,11 @@ public:
     double PixelRatio() const override { return pagesetup::Dpi / pagesetup::LogicalDpi; }
     QSize Area() const override { return {FPdf.width(), FPdf.height()}; }
     void Commit(bool painted) override {
-        if (!painted || !FFile.commit())
+        if (!painted)
             throw Exception(Failure());
+        pagefile::Commit(FFile, FPath);
     }
-    std::string Failure() const override {
-        return "Cannot write \"" + FPath + "\": " + FFile.errorString().toStdString();
-    }
+    std::string Failure() const override { return pagefile::Failure(FFile, FPath); }
 
 private:
     std::string FPath;

@@ -23,8 +23,7 @@ public:
     explicit TPngTarget(const std::string& path)
         : FPath(path), FFile(qt::ToQString(path)), FLayout(pagesetup::LocaleLayout()),
           FImage(FLayout.fullRectPixels(pagesetup::Dpi).size(), QImage::Format_RGB32) {
-        if (!FFile.open(QIODevice::WriteOnly))
-            throw Exception(Failure());
+        pagefile::Open(FFile, FPath);
         if (FImage.isNull())
             throw Exception("Cannot write \"" + FPath + "\": not enough memory for the picture");
         FImage.fill(Qt::white);
@@ -39,12 +38,11 @@ public:
         painter.translate(FLayout.paintRectPixels(pagesetup::Dpi).topLeft());
     }
     void Commit(bool painted) override {
-        if (!painted || !FImage.save(&FFile, "PNG") || !FFile.commit())
+        if (!painted || !FImage.save(&FFile, "PNG"))
             throw Exception(Failure());
+        pagefile::Commit(FFile, FPath);
     }
-    std::string Failure() const override {
-        return "Cannot write \"" + FPath + "\": " + FFile.errorString().toStdString();
-    }
+    std::string Failure() const override { return pagefile::Failure(FFile, FPath); }
 
 private:
     std::string FPath;

@@ -11,6 +11,7 @@
 
 class QPaintDevice;
 class QPainter;
+class QSaveFile;
 
 namespace ui {
 
@@ -49,5 +50,18 @@ QPageLayout LocaleLayout();
 QPageLayout WithMargin(QPageLayout layout);
 
 } // namespace pagesetup
+
+namespace pagefile {
+
+// Opens the temporary file beside path that the file will be written to; throws Exception
+// when the folder cannot take it.
+void Open(QSaveFile& file, const std::string& path);
+// Puts the file written under its name; throws Exception when not all of it reached the disk,
+// and then the temporary file is removed and nothing is left under the name.
+void Commit(QSaveFile& file, const std::string& path);
+// The error message of a file that cannot be written.
+std::string Failure(const QSaveFile& file, const std::string& path);
+
+} // namespace pagefile
 
 } // namespace ui
