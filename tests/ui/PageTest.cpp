@@ -236,7 +236,10 @@ TEST_P(PaperTest, FilesAreOnTheLocalesPaper) {
         const TLocale locale(paper.Territory);
         const QString path = Path(paper.Name);
         Start(path)->Finish();
-        EXPECT_EQ(Picture(path).size(), paper.Pixels) << paper.Name;
+        // A renderer may round the paper's edge to the next pixel.
+        const QSize size = Picture(path).size();
+        EXPECT_NEAR(size.width(), paper.Pixels.width(), 1) << paper.Name;
+        EXPECT_NEAR(size.height(), paper.Pixels.height(), 1) << paper.Name;
     }
 }
 

@@ -82,9 +82,18 @@ int TPage::Logical(double device) const {
     return static_cast<int>(std::ceil(device / PixelRatio()));
 }
 
-// On the device pixels between r's mapped edges, as a canvas would put it.
+// On the device pixels between r's mapped edges, as a canvas would put it. Those edges may lie a
+// pixel further apart than a bitmap of r's size has pixels: a viewer or printer spreads it over
+// them, but on a picture's own pixels it goes pixel for pixel from r's corner, since stretching
+// it by one would double a row or column of it.
 void TPage::Draw(const TRect& r, const TBitmap& bitmap) {
-    FPainter->drawImage(qt::ToQRect(DevicePixelRect(r, PixelRatio())), bitmap.Image());
+    const TRect device = DevicePixelRect(r, PixelRatio());
+    const bool pixelForPixel = FTarget->OwnPixels() && bitmap.PixelRatio() == PixelRatio() &&
+                               bitmap.Width() == r.Width() && bitmap.Height() == r.Height();
+    FPainter->drawImage(pixelForPixel
+                            ? QRect(device.Left, device.Top, bitmap.PixelWidth(), bitmap.PixelHeight())
+                            : qt::ToQRect(device),
+                        bitmap.Image());
 }
 
 void TPage::Finish() {

@@ -3,9 +3,9 @@
 #include "ui/base/Exception.h"
 #include "ui/qt/PageTarget.h"
 #include "ui/qt/QtConvert.h"
+#include "ui/qt/SaveFile.h"
 
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace ui {
 
@@ -15,9 +15,8 @@ namespace {
 // destroyed uncommitted discards it.
 class TPdfTarget : public TPageTarget {
 public:
-    TPdfTarget(const std::string& path, const QPageLayout& layout)
-        : FPath(path), FFile(qt::ToQString(path)), FPdf(&FFile) {
-        pagefile::Open(FFile, FPath);
+    TPdfTarget(const std::string& path, const QPageLayout& layout) : FFile(path), FPdf(&FFile) {
+        FFile.Open();
         FPdf.setResolution(pagesetup::Dpi);
         FPdf.setPageLayout(layout);
     }
@@ -27,13 +26,12 @@ public:
     void Commit(bool painted) override {
         if (!painted)
             throw Exception(Failure());
-        pagefile::Commit(FFile, FPath);
+        FFile.CommitWhole();
     }
-    std::string Failure() const override { return pagefile::Failure(FFile, FPath); }
+    std::string Failure() const override { return FFile.Failure(); }
 
 private:
-    std::string FPath;
-    QSaveFile FFile;
+    TSaveFile FFile;
     QPdfWriter FPdf;
 };
 

@@ -3,10 +3,10 @@
 #include "ui/base/Exception.h"
 #include "ui/qt/PageTarget.h"
 #include "ui/qt/QtConvert.h"
+#include "ui/qt/SaveFile.h"
 
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -14,39 +14,52 @@ namespace ui {
 
 namespace {
 
-constexpr double InchesPerMetre = 1000 / 25.4;
+constexpr double MillimetresPerInch = 25.4;
+
+// Whole device pixels of a length in millimetres, in which paper sizes are exact (Qt's whole
+// points and inches to two places are not), so that the picture has the size that a PDF page
+// of it renders to.
+int Pixels(double millimetres) {
+    return static_cast<int>(std::lround(millimetres / MillimetresPerInch * pagesetup::Dpi));
+}
+
+QSize Pixels(const QSizeF& millimetres) {
+    return {Pixels(millimetres.width()), Pixels(millimetres.height())};
+}
 
 // The paper painted in memory, then encoded to a temporary file beside the target and renamed
 // into place by Commit; a target destroyed uncommitted discards the file.
 class TPngTarget : public TPageTarget {
 public:
     explicit TPngTarget(const std::string& path)
-        : FPath(path), FFile(qt::ToQString(path)), FLayout(pagesetup::LocaleLayout()),
-          FImage(FLayout.fullRectPixels(pagesetup::Dpi).size(), QImage::Format_RGB32) {
-        pagefile::Open(FFile, FPath);
+        : FPath(path), FFile(path), FLayout(pagesetup::LocaleLayout()),
+          FImage(Pixels(FLayout.fullRect(QPageLayout::Millimeter).size()), QImage::Format_RGB32) {
+        FFile.Open();
         if (FImage.isNull())
             throw Exception("Cannot write \"" + FPath + "\": not enough memory for the picture");
         FImage.fill(Qt::white);
-        const int dotsPerMetre = static_cast<int>(std::lround(pagesetup::Dpi * InchesPerMetre));
+        const int dotsPerMetre = static_cast<int>(std::lround(pagesetup::Dpi * 1000 / MillimetresPerInch));
         FImage.setDotsPerMeterX(dotsPerMetre);
         FImage.setDotsPerMeterY(dotsPerMetre);
     }
     QPaintDevice& Device() override { return FImage; }
     double PixelRatio() const override { return pagesetup::Dpi / pagesetup::LogicalDpi; }
-    QSize Area() const override { return FLayout.paintRectPixels(pagesetup::Dpi).size(); }
+    QSize Area() const override { return Pixels(FLayout.paintRect(QPageLayout::Millimeter).size()); }
+    bool OwnPixels() const override { return true; }
     void Begin(QPainter& painter) override {
-        painter.translate(FLayout.paintRectPixels(pagesetup::Dpi).topLeft());
+        const QPointF corner = FLayout.paintRect(QPageLayout::Millimeter).topLeft();
+        painter.translate(Pixels(corner.x()), Pixels(corner.y()));
     }
     void Commit(bool painted) override {
         if (!painted || !FImage.save(&FFile, "PNG"))
             throw Exception(Failure());
-        pagefile::Commit(FFile, FPath);
+        FFile.CommitWhole();
     }
-    std::string Failure() const override { return pagefile::Failure(FFile, FPath); }
+    std::string Failure() const override { return FFile.Failure(); }
 
 private:
     std::string FPath;
-    QSaveFile FFile;
+    TSaveFile FFile;
     QPageLayout FLayout;
     QImage FImage;
 };

@@ -11,7 +11,6 @@
 
 class QPaintDevice;
 class QPainter;
-class QSaveFile;
 
 namespace ui {
 
@@ -24,6 +23,9 @@ public:
     virtual double PixelRatio() const = 0;
     // The area inside the margin in device pixels, from the origin that Begin leaves.
     virtual QSize Area() const = 0;
+    // Whether the device's pixels are the page's own, as a picture's are, rather than mapped
+    // onto paper or a screen by a viewer or printer.
+    virtual bool OwnPixels() const { return false; }
     // Readies the painter that has begun on the device; its origin then is the area's corner.
     virtual void Begin(QPainter&) {}
     // Takes back what the painter would send when it ends on a page left unfinished.
@@ -50,18 +52,5 @@ QPageLayout LocaleLayout();
 QPageLayout WithMargin(QPageLayout layout);
 
 } // namespace pagesetup
-
-namespace pagefile {
-
-// Opens the temporary file beside path that the file will be written to; throws Exception
-// when the folder cannot take it.
-void Open(QSaveFile& file, const std::string& path);
-// Puts the file written under its name; throws Exception when not all of it reached the disk,
-// and then the temporary file is removed and nothing is left under the name.
-void Commit(QSaveFile& file, const std::string& path);
-// The error message of a file that cannot be written.
-std::string Failure(const QSaveFile& file, const std::string& path);
-
-} // namespace pagefile
 
 } // namespace ui
