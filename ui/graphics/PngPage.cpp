@@ -5,6 +5,8 @@
 #include "ui/qt/QtConvert.h"
 #include "ui/qt/SaveFile.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 #include <QPainter>
 
@@ -50,9 +52,14 @@ public:
         const QPointF corner = FLayout.paintRect(QPageLayout::Millimeter).topLeft();
         painter.translate(Pixels(corner.x()), Pixels(corner.y()));
     }
+    // Encoded in memory first: the encoder, refused a write, gives up without freeing all it
+    // holds, and a refusal is then the file's alone to tell.
     void Commit(bool painted) override {
-        if (!painted || !FImage.save(&FFile, "PNG"))
+        QByteArray png;
+        QBuffer buffer(&png);
+        if (!painted || !buffer.open(QIODevice::WriteOnly) || !FImage.save(&buffer, "PNG"))
             throw Exception(Failure());
+        FFile.write(png);
         FFile.CommitWhole();
     }
     std::string Failure() const override { return FFile.Failure(); }
