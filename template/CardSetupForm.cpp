@@ -1,7 +1,13 @@
 #include "template/CardSetupForm.h"
 
+#include "SetupCtrls/Frame/JumperSheet.h"
 #include "SetupCtrls/Registration.h"
+#include "ui/base/Exception.h"
+#include "ui/core/Application.h"
+#include "ui/core/ProgramInfo.h"
+#include "ui/core/SaveDialog.h"
 #include "ui/forms/Registration.h"
+#include "ui/graphics/Printer.h"
 
 #include <algorithm>
 #include <array>
@@ -15,6 +21,12 @@ using namespace setupctrls;
 using ui::TObject;
 
 namespace {
+
+const char* const SaveCaption = "Save Jumper Sheet";
+const char* const PrintCaption = "Print Jumper Sheet";
+
+// What the save dialog offers, in the order of ui::TPageFormat.
+const std::vector<ui::TFileType> SheetFileTypes{{"PDF document", "pdf"}, {"PNG picture", "png"}};
 
 TJumperState SideOf(bool left) {
     return left ? TJumperState::jsLeft : TJumperState::jsRight;
@@ -59,6 +71,8 @@ void TCardSetupForm::RegisterHandlers() {
     RegisterHandler("ADRangeJumperU1Click", &TCardSetupForm::ADRangeJumperU1Click);
     RegisterHandler("ADRangeJumperA0Click", &TCardSetupForm::ADRangeJumperA0Click);
     RegisterHandler("ADRangeJumperA1Click", &TCardSetupForm::ADRangeJumperA1Click);
+    RegisterHandler("SaveJumperSheet1Click", &TCardSetupForm::SaveJumperSheet1Click);
+    RegisterHandler("PrintJumperSheet1Click", &TCardSetupForm::PrintJumperSheet1Click);
 }
 
 void TCardSetupForm::Loaded() {
@@ -89,6 +103,7 @@ void TCardSetupForm::Loaded() {
     UI_BIND(ADRangeJumperA0);
     UI_BIND(Label5);
     UI_BIND(ADRangeBox);
+    UI_BIND(SetSup);
     NameJumpers();
 }
 
@@ -249,6 +264,40 @@ int TCardSetupForm::ItemOfJumpers(const ui::TComboBox& selector) const {
         return mirrored ? ADRangeJumperItem() : -1;
     }
     return -1;
+}
+
+// The jumper sheet ------------------------------------------------------------------------
+
+void TCardSetupForm::SaveJumperSheet1Click(TObject*) {
+    const ui::TSaveChoice choice = ui::PromptForSaveFileName(SaveCaption, SheetFileTypes);
+    if (!choice.Path.empty())
+        SaveJumperSheet(choice.Path, static_cast<ui::TPageFormat>(choice.Type));
+}
+
+void TCardSetupForm::PrintJumperSheet1Click(TObject*) {
+    ui::TPrinter printer;
+    if (printer.Prompt(PrintCaption))
+        PrintJumperSheet(printer);
+}
+
+void TCardSetupForm::SaveJumperSheet(const std::string& path, ui::TPageFormat format) {
+    OutputJumperSheet(SaveCaption, [&] { return ui::NewPageFile(path, format); });
+}
+
+void TCardSetupForm::PrintJumperSheet(ui::TPrinter& printer) {
+    OutputJumperSheet(PrintCaption, [&] { return printer.NewPage(); });
+}
+
+void TCardSetupForm::OutputJumperSheet(const std::string& caption,
+                                       const std::function<std::unique_ptr<ui::TPage>()>& newPage) {
+    const ui::TProgramInfo& program = ui::Application->ProgramInfo();
+    try {
+        setupctrls::WriteJumperSheet(
+            *BoardImage1, {SetSup->CardNameA() + " jumper settings", program.Name + " " + program.Version},
+            *newPage());
+    } catch (const ui::Exception& e) {
+        ui::Application->MessageBox(e.Message(), caption, ui::MB_OK | ui::MB_ICONERROR);
+    }
 }
 
 } // namespace cardtemplate

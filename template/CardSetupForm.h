@@ -5,17 +5,28 @@
 // to fit, clicking the jumpers to match the card in hand shows which setting that is. Its
 // components come from the stored part CardSetup.part, which the stored form of a derived
 // class includes; that form also holds the main menu MainMenu1 that the highlights enter
-// themselves in. Nothing is written to the card or stored.
+// themselves in, and the setup frame SetSup. Nothing is written to the card or stored; the
+// options as they stand can be saved or printed as a jumper sheet to take to the bench.
 
 #include "SetupCtrls/BoardView/BoardHighlight.h"
 #include "SetupCtrls/BoardView/BoardImage.h"
 #include "SetupCtrls/Frame/JumperReader.h"
+#include "SetupCtrls/Frame/SetupSupporter.h"
 #include "SetupCtrls/Options/RadioPanel.h"
 #include "SetupCtrls/Options/ThreeJumper.h"
 #include "SetupCtrls/Options/TwoJumper.h"
 #include "ui/controls/ComboBox.h"
 #include "ui/controls/Label.h"
 #include "ui/core/Form.h"
+#include "ui/graphics/PageFile.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace ui {
+class TPrinter;
+}
 
 namespace cardtemplate {
 
@@ -53,6 +64,8 @@ public:
     ui::TLabel* Label5 = nullptr;
     ui::TComboBox* ADRangeBox = nullptr;
 
+    setupctrls::TSetupSupporter* SetSup = nullptr;
+
     // The DAC output ranges: item 0 is 0-5 V (the left jumper closed), item 1 is 0-10 V (the
     // right one closed). A jumper click selects the item its Tag names.
     void DACRangePanelEnter(ui::TObject* Sender);
@@ -86,6 +99,18 @@ public:
     // open or both closed, or the jumpers of a pair stand on different sides.
     int ItemOfJumpers(const ui::TComboBox& selector) const override;
 
+    // File, Save Jumper Sheet: asks for the name of a PDF or PNG file and saves the sheet to it.
+    void SaveJumperSheet1Click(ui::TObject* Sender);
+    // File, Print Jumper Sheet: asks the desktop's print dialog where to print the sheet, and
+    // prints it there.
+    void PrintJumperSheet1Click(ui::TObject* Sender);
+    // Writes the jumper sheet of the options as they stand to path, in the format its extension
+    // names, otherwise in format; a file that cannot be written is told in an error box and
+    // leaves no file under that name.
+    void SaveJumperSheet(const std::string& path, ui::TPageFormat format = ui::TPageFormat::pfPdf);
+    // Prints the sheet on the printer; what fails is told in an error box.
+    void PrintJumperSheet(ui::TPrinter& printer);
+
 protected:
     // Registers the setup controls and the option handlers; the derived class registers its
     // own handlers, then reads its stored form.
@@ -114,6 +139,10 @@ private:
     // A click on a jumper of the A/D pairs: the pair follows, the other pair gives way, and
     // the selector shows the result.
     void ADRangeJumperClick(setupctrls::TThreeJumper& clicked);
+    // Draws the sheet onto the page that newPage makes and finishes it; an Exception on the
+    // way is told in an error box captioned caption.
+    void OutputJumperSheet(const std::string& caption,
+                           const std::function<std::unique_ptr<ui::TPage>()>& newPage);
 };
 
 } // namespace cardtemplate

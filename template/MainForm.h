@@ -2,7 +2,6 @@
 // The main form of Settings for the MX-4820: the board view of the card (the photograph with
 // its highlight circles, the option panels and their logic), the menus and the setup frame.
 
-#include "SetupCtrls/Frame/SetupSupporter.h"
 #include "template/CardSetupForm.h"
 #include "ui/core/MenuItem.h"
 
@@ -17,21 +16,15 @@ public:
     ui::TMainMenu* MainMenu1 = nullptr;
     ui::TMenuItem* File1 = nullptr;
     ui::TMenuItem* SaveJumperSheet1 = nullptr;
+    ui::TMenuItem* PrintJumperSheet1 = nullptr;
     ui::TMenuItem* Exit2 = nullptr;
     ui::TMenuItem* Help1 = nullptr;
     ui::TMenuItem* Howtousethisprogram1 = nullptr;
     ui::TMenuItem* TechnicalSupport1 = nullptr;
     ui::TMenuItem* About1 = nullptr;
 
-    setupctrls::TSetupSupporter* SetSup = nullptr;
-
     // The frame: the supporter builds it at the first idle moment.
     void FormCreate(ui::TObject* Sender);
-    // File, Save Jumper Sheet: asks for the name of a PDF file and saves the sheet to it.
-    void SaveJumperSheet1Click(ui::TObject* Sender);
-    // Writes the jumper sheet of the options as they stand to path; a file that cannot be
-    // written is told in an error box and leaves no file under that name.
-    void SaveJumperSheet(const std::string& path);
     // File, Exit: closing the main form ends the program.
     void Exit2Click(ui::TObject* Sender);
     // Help, About: the program's name, version, purpose and licence, and the Qt version.

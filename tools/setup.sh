@@ -5,9 +5,9 @@ set -euo pipefail
 
 # What the programs need to build and run.
 # libxcb1-dev: the window manager's frames; fonts-wine and fonts-dejavu-core: the faces of the forms'
-# fonts.
+# fonts; libqt6printsupport6: the print dialog and printing, through CUPS where it runs.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins libjpeg-dev libxcb1-dev
-    fonts-wine fonts-dejavu-core)
+    fonts-wine fonts-dejavu-core libqt6printsupport6)
 # What the tests and benchmarks need besides: clang's libFuzzer for the fuzz targets, a window
 # manager for the monkey test, valgrind for the step benchmarks, a session bus, the desktop's
 # accessibility bus and its Python client for the accessibility tests, poppler's tools that read

@@ -9,7 +9,7 @@
 #include "ui/controls/ComboBox.h"
 #include "ui/controls/Label.h"
 #include "ui/graphics/Bitmap.h"
-#include "ui/graphics/PdfPage.h"
+#include "ui/graphics/Page.h"
 
 #include <algorithm>
 #include <array>
@@ -24,7 +24,7 @@ namespace setupctrls {
 
 namespace {
 
-using ui::TPdfPage;
+using ui::TPage;
 using ui::TRect;
 
 constexpr int TitleHeight = 24;
@@ -46,13 +46,13 @@ std::string Now() {
     return text.data();
 }
 
-void SetFont(TPdfPage& page, int height, bool bold) {
+void SetFont(TPage& page, int height, bool bold) {
     page.Font()->SetHeight(-height);
     page.Font()->SetStyle(bold ? ui::TFontStyles{ui::TFontStyle::fsBold} : ui::TFontStyles{});
 }
 
 // Writes the lines one under another from y on; where the next line would go.
-int WriteLines(TPdfPage& page, int x, int y, const std::vector<std::string>& lines) {
+int WriteLines(TPage& page, int x, int y, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
         page.TextOut(x, y, line);
         y += page.TextHeight(line);
@@ -145,7 +145,7 @@ struct TCircleNumber {
 
 // Rings each option's circle on the photograph drawn at size on the canvas, and clears a tile
 // beside it for its number, in the page's font.
-std::vector<TCircleNumber> MarkCircles(const TPdfPage& page, ui::TCanvas& canvas, const TBoardImage& board,
+std::vector<TCircleNumber> MarkCircles(const TPage& page, ui::TCanvas& canvas, const TBoardImage& board,
                                        const std::vector<const TBoardHighlight*>& options, ui::TPoint size) {
     std::vector<TCircleNumber> numbers;
     for (size_t i = 0; i < options.size(); ++i) {
@@ -163,7 +163,7 @@ std::vector<TCircleNumber> MarkCircles(const TPdfPage& page, ui::TCanvas& canvas
 
 // The photograph at the page's width, or smaller to keep its share of the height, with each
 // option's circle ringed and its number beside it as text; where the next part goes.
-int DrawPhotograph(TPdfPage& page, const TBoardImage& board,
+int DrawPhotograph(TPage& page, const TBoardImage& board,
                    const std::vector<const TBoardHighlight*>& options, int y) {
     const ui::TGraphic* graphic = PageGraphic(*board.Picture(), page.PixelRatio());
     if (!graphic || graphic->Width() <= 0 || graphic->Height() <= 0 || board.PictureRect().IsEmpty())
@@ -201,7 +201,7 @@ ui::TPoint TextPlace(const ui::TLabel& label, ui::TPoint extent) {
 // The panel's drawn jumpers as they stand and the labels beside them, in their places on it,
 // from the top-left corner of the area they share: the jumpers painted onto the page at its
 // resolution, the labels as text in their own font's size; that area's height.
-int DrawJumpers(TPdfPage& page, const TRadioPanel& panel, int x, int y) {
+int DrawJumpers(TPage& page, const TRadioPanel& panel, int x, int y) {
     const std::vector<TJumperBase*> jumpers = ChildrenOf<TJumperBase>(panel);
     std::vector<const ui::TLabel*> labels;
     TRect area;
@@ -253,7 +253,7 @@ std::vector<std::string> SettingWords(const TRadioPanel& panel, const TJumperRea
 
 // The option's number and caption over its jumpers, its setting beside them; where the next
 // option goes.
-int DrawOption(TPdfPage& page, int number, const TBoardHighlight& highlight, const TJumperReader* reader,
+int DrawOption(TPage& page, int number, const TBoardHighlight& highlight, const TJumperReader* reader,
                int y) {
     SetFont(page, TextHeight, true);
     page.TextOut(0, y, std::to_string(number) + ". " + highlight.CaptionText());
@@ -267,8 +267,7 @@ int DrawOption(TPdfPage& page, int number, const TBoardHighlight& highlight, con
 
 } // namespace
 
-void WriteJumperSheet(const TBoardImage& board, const TJumperSheetHeading& heading, const std::string& path) {
-    TPdfPage page(path);
+void WriteJumperSheet(const TBoardImage& board, const TJumperSheetHeading& heading, TPage& page) {
     SetFont(page, TitleHeight, true);
     page.TextOut(0, 0, heading.Title);
     int y = page.TextHeight(heading.Title);

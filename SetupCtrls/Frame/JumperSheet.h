@@ -1,5 +1,5 @@
 #pragma once
-// The jumper sheet: one PDF page that takes the chosen settings to the bench, where the
+// The jumper sheet: one page, saved or printed, that takes the chosen settings to the bench, where the
 // computer is off and open while the jumpers are fitted. It shows the heading, when it was
 // made and by which program, the photograph of the card, and for each option in the order of
 // its menu entry: its number, its caption, its drawn jumpers as they stand now, painted by
@@ -10,6 +10,10 @@
 
 #include <string>
 
+namespace ui {
+class TPage;
+}
+
 namespace setupctrls {
 
 struct TJumperSheetHeading {
@@ -17,9 +21,9 @@ struct TJumperSheetHeading {
     std::string Program; // "MX-4820 Settings 1.0.0"
 };
 
-// Writes the sheet of the board's options to path; throws ui::Exception when the file cannot
-// be written, and then no file is left under that name.
-void WriteJumperSheet(const TBoardImage& board, const TJumperSheetHeading& heading, const std::string& path);
+// Draws the sheet of the board's options onto the page and finishes it; throws ui::Exception
+// when the page cannot be completed, and then no file is left under its name.
+void WriteJumperSheet(const TBoardImage& board, const TJumperSheetHeading& heading, ui::TPage& page);
 
 // What the sheet says of a selector that shows no setting yet, where the board's owner cannot
 // tell what the jumpers stand for (it is no TJumperReader).

@@ -39,12 +39,13 @@ void TCheckForm::Loaded() {
     UI_BIND(StartHint);
     UI_BIND(MainMenu1);
     UI_BIND(File1);
+    UI_BIND(SaveJumperSheet1);
+    UI_BIND(PrintJumperSheet1);
     UI_BIND(Exit1);
     UI_BIND(Help1);
     UI_BIND(Howtousethisprogram1);
     UI_BIND(TechnicalSupport1);
     UI_BIND(About1);
-    UI_BIND(SetSup);
     // The inputs take the right side of the window, so the board keeps the place that its part
     // gives it rather than centring itself under them; its popups then open at the places the
     // part gives the option panels, which are laid out around the board at that place.

@@ -6,7 +6,6 @@
 // reads ten times a second, in volts of the range chosen in the board's A/D popup, above the
 // frame's calibration list and its Start button. Without an MX-4820, Start stays disabled.
 
-#include "SetupCtrls/Frame/SetupSupporter.h"
 #include "examples/CardCheck/InputTable.h"
 #include "template/CardSetupForm.h"
 #include "ui/controls/Button.h"
@@ -34,12 +33,13 @@ public:
     ui::TLabel* StartHint = nullptr;
     ui::TMainMenu* MainMenu1 = nullptr;
     ui::TMenuItem* File1 = nullptr;
+    ui::TMenuItem* SaveJumperSheet1 = nullptr;
+    ui::TMenuItem* PrintJumperSheet1 = nullptr;
     ui::TMenuItem* Exit1 = nullptr;
     ui::TMenuItem* Help1 = nullptr;
     ui::TMenuItem* Howtousethisprogram1 = nullptr;
     ui::TMenuItem* TechnicalSupport1 = nullptr;
     ui::TMenuItem* About1 = nullptr;
-    setupctrls::TSetupSupporter* SetSup = nullptr;
 
     void FormCreate(ui::TObject* Sender);
     void Exit1Click(ui::TObject* Sender);

@@ -22,6 +22,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -305,10 +308,10 @@ TEST_F(ThreeCards, EachCardHasALineOfItsOwnAndTheFirstMX4820IsRead) {
 TEST_F(OneCard, TheListHasItsWindowAndTheFirstEntryOfTheFileMenu) {
     Build();
     TMenuItem* file = Form->File1;
-    ASSERT_EQ(file->Count(), 2);
+    ASSERT_EQ(file->Count(), 4);
     EXPECT_EQ(file->Items(0)->Name(), "DisplayPCI");
     EXPECT_EQ(file->Items(0)->Caption(), "Display MX-4820 Cards Installed");
-    EXPECT_EQ(file->Items(1), Form->Exit1);
+    EXPECT_EQ(file->Items(3), Form->Exit1);
     setupctrls::TPCIForm* list = Form->SetSup->PCIForm();
     EXPECT_EQ(list->Caption(), "MX-4820 Cards installed");
     EXPECT_EQ(list->ClientWidth(), 305);
@@ -320,6 +323,29 @@ TEST_F(OneCard, TheListHasItsWindowAndTheFirstEntryOfTheFileMenu) {
     file->Items(0)->Click();
     EXPECT_TRUE(list->Visible()) << "the entry shows the list again";
     EXPECT_EQ(ListedCards(), (std::vector<std::string>{"Card 0: PCI device 0x7E21, MX-4820"}));
+}
+
+// The jumper sheet is saved and printed from File, between the card list and Exit, with the
+// keys a desktop user expects; saved from CardCheck, it is the board's sheet, as Settings'.
+TEST_F(OneCard, TheJumperSheetIsSavedAndPrintedFromTheFileMenu) {
+    Build();
+    EXPECT_EQ(uit::MenuCaptions(Form.get(), 0),
+              (std::vector<std::string>{"Display MX-4820 Cards Installed", "Save Jumper Sheet…",
+                                        "Print Jumper Sheet…", "&Exit"}));
+    EXPECT_EQ(Form->SaveJumperSheet1->ShortCut(), "Ctrl+S");
+    EXPECT_EQ(Form->PrintJumperSheet1->ShortCut(), "Ctrl+P");
+    EXPECT_TRUE(Form->SaveJumperSheet1->OnClick);
+    EXPECT_TRUE(Form->PrintJumperSheet1->OnClick);
+    std::string pattern = (std::filesystem::temp_directory_path() / "cardcheck-XXXXXX").string();
+    const std::filesystem::path folder = mkdtemp(pattern.data());
+    const std::filesystem::path page = folder / "sheet.pdf";
+    Form->SaveJumperSheet(page.string());
+    std::ifstream file(page, std::ios::binary);
+    std::string start(5, '\0');
+    file.read(start.data(), 5);
+    std::filesystem::remove_all(folder);
+    EXPECT_TRUE(Boxes.Boxes.empty()) << Boxes.Boxes[0].Text;
+    EXPECT_EQ(start, "%PDF-");
 }
 
 // The frame still stands, and the error reaches the user in the application's box.

@@ -1,13 +1,16 @@
-// The jumper sheet that Settings saves: the options chosen in the popups come out as words in
-// the PDF, read back with poppler's pdftotext, and the drawn jumpers come out as their own
-// painting at the page's resolution, read back with pdftoppm; a file that cannot be written
+// The jumper sheet that Settings saves and prints: the options chosen in the popups come out as
+// words in the PDF, read back with poppler's pdftotext, whether saved or printed to a file; the
+// drawn jumpers come out as their own painting at the page's resolution, read back with
+// pdftoppm, or from the PNG picture; a file that cannot be written, or a disk that fills up,
 // gives an error box and leaves nothing.
 
 #include "SetupCtrls/Frame/JumperSheet.h"
+#include "FileSizeLimit.h"
 #include "SetupCtrls/BoardView/PopupForm.h"
 #include "template/MainForm.h"
 #include "ui/core/Application.h"
 #include "ui/graphics/Bitmap.h"
+#include "ui/graphics/Printer.h"
 #include "ui/testing/UiTest.h"
 
 #include <gtest/gtest.h>
@@ -254,10 +257,31 @@ protected:
     std::vector<TWord> Words(const fs::path& pdf) {
         return WordsOf(RunCommand("pdftotext -bbox " + pdf.string() + " -"));
     }
-    TRgbImage Render(const fs::path& pdf) {
-        const fs::path stem = pdf.parent_path() / pdf.stem();
-        RunCommand("pdftoppm -r 300 -singlefile " + pdf.string() + " " + stem.string());
+    // The page at 300 dpi: a PDF file rendered, a PNG picture decoded.
+    TRgbImage Render(const fs::path& page) {
+        const fs::path stem = page.parent_path() / page.stem();
+        if (page.extension() == ".png")
+            RunCommand("convert " + page.string() + " " + stem.string() + ".ppm");
+        else
+            RunCommand("pdftoppm -r 300 -singlefile " + page.string() + " " + stem.string());
         return ReadPpm(stem.string() + ".ppm");
+    }
+    // Saves under name and expects one error box that names the file, and nothing of it left.
+    void ExpectRefused(const std::string& name, const std::vector<fs::path>& left) {
+        uit::TMessageBoxRecorder boxes;
+        const fs::path path = Save(name);
+        ASSERT_EQ(boxes.Boxes.size(), 1u) << name;
+        EXPECT_TRUE(boxes.Boxes[0].Flags & MB_ICONERROR);
+        EXPECT_NE(boxes.Boxes[0].Text.find(path.string()), std::string::npos) << boxes.Boxes[0].Text;
+        EXPECT_EQ(Left(), left) << name;
+        EXPECT_FALSE(fs::exists(path)) << name;
+    }
+    // What is left in the test's folder.
+    std::vector<fs::path> Left() const {
+        std::vector<fs::path> left;
+        for (const auto& entry : fs::recursive_directory_iterator(Folder.Path))
+            left.push_back(entry.path().filename());
+        return left;
     }
     // The DAC panel's jumpers as they stand, each painted by its own code at the page's ratio
     // in its place among them.
@@ -397,17 +421,19 @@ TEST_F(JumperSheetTest, ABoardWhoseOwnerReadsNoJumpersLeavesThoseSettingsNotChos
                    "8 Channel Differential mode", "3. A/D Range Selection", NotChosenText});
 }
 
+class JumperSheetPictureTest : public JumperSheetTest, public ::testing::WithParamInterface<std::string> {};
+
 // Between two sheets that differ only in where DAC A's cap stands (the selector left alone), the
 // page changes where its jumpers are; there the page shows the jumpers' own painting at print
-// resolution, before and after.
-TEST_F(JumperSheetTest, TheDrawnJumpersAreOnThePageAsTheyStand) {
+// resolution, before and after, in a PDF file and in a PNG picture alike.
+TEST_P(JumperSheetPictureTest, TheDrawnJumpersAreOnThePageAsTheyStand) {
     Open("DAC &Range Selection");
     const TRgbImage fiveVolt = PaintedDacJumpers();
-    const TRgbImage fiveVoltPage = Render(Save("five.pdf"));
+    const TRgbImage fiveVoltPage = Render(Save("five." + GetParam()));
     Form->DARangeJumperA5->SetClosed(false);
     Form->DARangeJumperAA->SetClosed(true);
     const TRgbImage tenVolt = PaintedDacJumpers();
-    const TRgbImage tenVoltPage = Render(Save("ten.pdf"));
+    const TRgbImage tenVoltPage = Render(Save("ten." + GetParam()));
 
     const TRect onPage = Difference(fiveVoltPage, tenVoltPage);
     const TRect inPainting = Difference(fiveVolt, tenVolt);
@@ -509,25 +535,45 @@ TEST_F(JumperSheetTest, TheLabelsStandBesideTheJumpersAsInThePopup) {
     }
 }
 
-// A chosen name in a folder that is not there, or under a file: the error names the file,
-// and nothing is written.
+INSTANTIATE_TEST_SUITE_P(Formats, JumperSheetPictureTest, ::testing::Values("pdf", "png"));
+
+// The picture is the whole sheet of the locale's paper at 300 dpi: A4 in the tests' locale.
+TEST_F(JumperSheetTest, ThePngPictureIsTheWholePage) {
+    const TRgbImage page = Render(Save("sheet.png"));
+    EXPECT_EQ(page.Width, 2480);
+    EXPECT_EQ(page.Height, 3508);
+}
+
+// Printed to a file through the layer's printer, as the print dialog's printing to a file does,
+// the sheet says what it says when saved.
+TEST_F(JumperSheetTest, PrintedToAFileTheSheetReadsAsSaved) {
+    Open("&A/D Range Selection");
+    uit::ChooseItem(Form->ADRangeBox, 3);
+    const fs::path pdf = Folder.Path / "printed.pdf";
+    TPrinter printer;
+    printer.SetFileName(pdf.string());
+    Form->PrintJumperSheet(printer);
+    const std::string text = RunCommand("pdftotext -layout " + pdf.string() + " -");
+    ExpectInOrder(text, {"MX-4820 jumper settings", "MX-4820 Settings 9.8.7", "1. DAC Range Selection",
+                         "DAC A: 0-5V", "3. A/D Range Selection", "0-10V(Low Res)"});
+}
+
+// The disk fills up while the sheet is written: an error box names the file, and neither the
+// file nor its temporary file is left.
+TEST_F(JumperSheetTest, AFullDiskGivesAnErrorBoxAndNoFile) {
+    for (const char* name : {"sheet.pdf", "sheet.png"}) {
+        const TFileSizeLimit full(4096);
+        ExpectRefused(name, {});
+    }
+}
+
+// A chosen name in a folder that is not there, under a file, or in a folder that is there but
+// takes no new file (not even from root): the error names the file, and nothing is written.
 TEST_F(JumperSheetTest, AFolderThatCannotBeWrittenGivesAnErrorBoxAndNoFile) {
     std::ofstream(Folder.Path / "notes.txt") << "kept";
-    for (const char* name : {"missing/sheet.pdf", "notes.txt/sheet.pdf"}) {
-        std::vector<std::string> errors;
-        Application->SetMessageBoxFunction([&](const std::string& text, const std::string&, int flags) {
-            EXPECT_TRUE(flags & MB_ICONERROR);
-            errors.push_back(text);
-            return IDOK;
-        });
-        const fs::path path = Save(name);
-        ASSERT_EQ(errors.size(), 1u) << name;
-        EXPECT_NE(errors[0].find(path.string()), std::string::npos) << errors[0];
-        std::vector<fs::path> left;
-        for (const auto& entry : fs::recursive_directory_iterator(Folder.Path))
-            left.push_back(entry.path().filename());
-        EXPECT_EQ(left, std::vector<fs::path>{"notes.txt"}) << name;
-    }
+    for (const char* name : {"missing/sheet.pdf", "notes.txt/sheet.pdf", "notes.txt/sheet.png",
+                             "/proc/self/sheet.pdf", "/proc/self/sheet.png"})
+        ExpectRefused(name, {"notes.txt"});
 }
 
 } // namespace

@@ -76,6 +76,7 @@ TEST_F(MainFormTest, CreatesTheComponentsInTheStoredOrder) {
                                                                "MainMenu1",
                                                                "File1",
                                                                "SaveJumperSheet1",
+                                                               "PrintJumperSheet1",
                                                                "Exit2",
                                                                "Help1",
                                                                "Howtousethisprogram1",
@@ -123,8 +124,10 @@ TEST_F(MainFormTest, TheBoardHoldsTheDecodedPhotograph) {
 
 TEST_F(MainFormTest, MenuBarReadsFileAndHelp) {
     EXPECT_EQ(uit::MenuBarCaptions(Form.get()), (std::vector<std::string>{"&File", "&Help"}));
-    EXPECT_EQ(uit::MenuCaptions(Form.get(), 0), (std::vector<std::string>{"Save Jumper Sheet…", "&Exit"}));
+    EXPECT_EQ(uit::MenuCaptions(Form.get(), 0),
+              (std::vector<std::string>{"Save Jumper Sheet…", "Print Jumper Sheet…", "&Exit"}));
     EXPECT_EQ(Form->SaveJumperSheet1->ShortCut(), "Ctrl+S");
+    EXPECT_EQ(Form->PrintJumperSheet1->ShortCut(), "Ctrl+P");
     EXPECT_EQ(uit::MenuCaptions(Form.get(), 1),
               (std::vector<std::string>{"H&ow to use this program", "&Technical Support", "&About"}));
 }

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Saves and prints the jumper sheet of the real program under a window manager, through the keys
+# of its File menu, with the desktop's dialogs answered as a user answers them: a name typed into
+# the save dialog and Return gives a PDF file whose words pdftotext reads back, a name ending in
+# .png a picture of the whole A4 page at 300 dpi; Escape in the dialog saves nothing and shows no
+# error. In the print dialog, with no print server to find printers on, the printer is printing
+# to a file: the file's name typed over the proposed one and Return print the sheet to it. File >
+# Exit then ends the program with status 0.
+#
+#   jumper_sheet.sh PROGRAM MAIN_WINDOW_TITLE
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+program=$1
+title=$2
+folder=$(mktemp -d)
+pid=
+WM_PID=
+trap 'kill "$pid" "$WM_PID" 2>/dev/null || true; rm -rf "$folder"' EXIT
+
+fail() {
+    echo "$1" >&2
+    exit 1
+}
+
+# expect_sheet FILE: the words of the sheet are in the PDF file.
+expect_sheet() {
+    local text words
+    text=$(pdftotext -layout "$1" -)
+    for words in "MX-4820 jumper settings" "1. DAC Range Selection" "2. Single Ended/Differential" \
+        "3. A/D Range Selection"; do
+        grep -qF "$words" <<<"$text" || fail "\"$words\" is not on the sheet in $1:"$'\n'"$text"
+    done
+}
+
+# open_dialog KEYS TITLE: presses the keys in the main window and prints the id of the dialog.
+open_dialog() {
+    focus_window "$title" >/dev/null
+    xdotool key "$1"
+    focus_window "$2"
+}
+
+# save_as NAME: File > Save Jumper Sheet with its key, the name typed, and Return.
+save_as() {
+    open_dialog ctrl+s "Save Jumper Sheet" >/dev/null
+    xdotool type --delay 20 "$1"
+    xdotool key Return
+    wait_window hidden "Save Jumper Sheet"
+}
+
+files() { find "$folder" -mindepth 1 -printf '%f\n' | sort | tr '\n' ' '; }
+
+start_window_manager
+# No print server: the print dialog's printer is printing to a file, whatever this machine has.
+(cd "$folder" && exec env CUPS_SERVER=/nonexistent/cups.sock "$program") &
+pid=$!
+# The help window that opens at the start stays above the program's dialogs; moved aside, as a
+# user would drag it, it leaves the print dialog's fields to the pointer.
+help=$(focus_window "Instructions for Settings utility")
+xdotool windowmove --sync "$help" 0 0
+
+save_as "$folder/sheet.pdf"
+wait_until 100 test -s "$folder/sheet.pdf" || fail "no sheet.pdf after the save dialog"
+expect_sheet "$folder/sheet.pdf"
+
+save_as "$folder/sheet.png"
+wait_until 100 test -s "$folder/sheet.png" || fail "no sheet.png after the save dialog"
+picture=$(identify -format '%m %w %h' "$folder/sheet.png")
+[ "$picture" = "PNG 2480 3508" ] || fail "sheet.png is \"$picture\", not an A4 PNG picture at 300 dpi"
+
+before=$(files)
+open_dialog ctrl+s "Save Jumper Sheet" >/dev/null
+xdotool key Escape
+wait_window hidden "Save Jumper Sheet"
+kill -0 "$pid" 2>/dev/null || fail "the program ended after the cancelled save dialog"
+[ "$(files)" = "$before" ] || fail "the cancelled save dialog left $(files), not $before"
+window_hidden "Save Jumper Sheet" || fail "the cancelled save dialog left a window behind"
+
+dialog=$(open_dialog ctrl+p "Print Jumper Sheet")
+# The output file's field, below the printer's name, location and type.
+client_geometry "$dialog"
+xdotool mousemove --window "$dialog" $((WIDTH / 2)) $((HEIGHT * 120 / 183)) click --clearmodifiers 1
+xdotool key ctrl+a
+xdotool type --delay 20 "$folder/printed.pdf"
+xdotool key Return
+wait_window hidden "Print Jumper Sheet"
+wait_until 100 test -s "$folder/printed.pdf" || fail "no printed.pdf after the print dialog"
+expect_sheet "$folder/printed.pdf"
+
+focus_window "$title" >/dev/null
+exit_through_file_menu "$pid"
+[ "$EXIT_STATUS" = 0 ] || fail "the program ended with status $EXIT_STATUS"
+echo "the sheet was saved as PDF and PNG, printed to a file, and a cancelled save left nothing"
