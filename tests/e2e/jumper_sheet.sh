@@ -32,11 +32,15 @@ expect_sheet() {
     done
 }
 
-# open_dialog KEYS TITLE: presses the keys in the main window and prints the id of the dialog.
+# open_dialog KEYS TITLE: presses the keys in the main window and prints the id of the dialog,
+# which comes up above the help window, although that one stays on top.
 open_dialog() {
+    local dialog
     focus_window "$title" >/dev/null
     xdotool key "$1"
-    focus_window "$2"
+    dialog=$(focus_window "$2")
+    stacked_above "$dialog" "$help" || fail "the dialog \"$2\" opened beneath the help window"
+    echo "$dialog"
 }
 
 # save_as NAME: File > Save Jumper Sheet with its key, the name typed, and Return.
@@ -53,10 +57,8 @@ start_window_manager
 # No print server: the print dialog's printer is printing to a file, whatever this machine has.
 (cd "$folder" && exec env CUPS_SERVER=/nonexistent/cups.sock "$program") &
 pid=$!
-# The help window that opens at the start stays above the program's dialogs; moved aside, as a
-# user would drag it, it leaves the print dialog's fields to the pointer.
+# The help window that opens at the start stays on top, where it is, over the dialogs' places.
 help=$(focus_window "Instructions for Settings utility")
-xdotool windowmove --sync "$help" 0 0
 
 save_as "$folder/sheet.pdf"
 wait_until 100 test -s "$folder/sheet.pdf" || fail "no sheet.pdf after the save dialog"

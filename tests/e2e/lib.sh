@@ -144,5 +144,18 @@ frame_on_screen() {
         [ $((y + height)) -le "$screen_height" ]
 }
 
+# stacked_above WINDOW OTHER: whether the window manager stacks WINDOW above OTHER, as it tells
+# in _NET_CLIENT_LIST_STACKING (bottom to top).
+stacked_above() {
+    local stacking position other_position i=0 id
+    stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed -n 's/^.*# //p' | tr -d ',')
+    for id in $stacking; do
+        [ "$((id))" = "$1" ] && position=$i
+        [ "$((id))" = "$2" ] && other_position=$i
+        i=$((i + 1))
+    done
+    [ -n "${position:-}" ] && [ -n "${other_position:-}" ] && [ "$position" -gt "$other_position" ]
+}
+
 # cpu_ticks PID: the processor time the process has used so far, in clock ticks.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }

@@ -4,6 +4,7 @@
 // left unfinished, a folder that cannot take the file and a disk that fills up leave nothing.
 
 #include "FileSizeLimit.h"
+#include "WhenShown.h"
 #include "ui/base/Exception.h"
 #include "ui/core/GraphicControl.h"
 #include "ui/core/SaveDialog.h"
@@ -40,6 +41,7 @@
 namespace {
 
 using namespace ui;
+using ui::testing::WhenShown;
 
 // The page's device pixels to a logical one, and its margin of half an inch, at 300 dpi.
 constexpr double Ratio = 300.0 / 96;
@@ -279,19 +281,6 @@ INSTANTIATE_TEST_SUITE_P(
                       TFormatCase{"OtherExtension", "sheet.txt", TPageFormat::pfPng, PngMagic},
                       TFormatCase{"NoExtension", "sheet", TPageFormat::pfPdf, PdfMagic}),
     [](const ::testing::TestParamInfo<TFormatCase>& info) { return info.param.Name; });
-
-// Once the modal dialog of type T is up, does what the user would do in it.
-template <class T> void WhenShown(const std::function<void(T&)>& answer) {
-    auto* timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            timer->deleteLater();
-            timer->stop();
-            answer(*dialog);
-        }
-    });
-    timer->start(10);
-}
 
 const std::vector<TFileType> SheetTypes{{"PDF document", "pdf"}, {"PNG picture", "png"}};
 

@@ -9,6 +9,7 @@
 #include "ui/qt/EventBridge.h"
 #include "ui/qt/Fonts.h"
 #include "ui/qt/Guarded.h"
+#include "ui/qt/ModalDialog.h"
 #include "ui/qt/QtConvert.h"
 #include "ui/qt/SystemPalette.h"
 #include "ui/qt/WindowPeer.h"
@@ -199,6 +200,8 @@ int TApplication::MessageBox(const std::string& text, const std::string& caption
         box.setDefaultButton(qobject_cast<QPushButton*>(buttons[1]));
     if (flags & MB_TOPMOST)
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    else
+        qt::KeepAboveWindowsOnTop(box);
     return AnswerOf(box.exec());
 }
 

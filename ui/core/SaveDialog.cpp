@@ -1,5 +1,6 @@
 #include "ui/core/SaveDialog.h"
 
+#include "ui/qt/ModalDialog.h"
 #include "ui/qt/QtConvert.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ TSaveChoice PromptForSaveFileName(const std::string& caption, const std::vector<
     dialog.setNameFilters(filters);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    qt::KeepAboveWindowsOnTop(dialog);
     // The suffix follows the type chosen, so a bare name gets the type the user picked.
     const auto suffixOf = [&](const QString& filter) {
         const qsizetype type = filters.indexOf(filter);

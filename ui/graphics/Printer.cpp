@@ -2,6 +2,7 @@
 
 #include "ui/base/Exception.h"
 #include "ui/graphics/PdfPage.h"
+#include "ui/qt/ModalDialog.h"
 #include "ui/qt/PageTarget.h"
 #include "ui/qt/QtConvert.h"
 
@@ -46,6 +47,7 @@ TPrinter::~TPrinter() = default;
 bool TPrinter::Prompt(const std::string& caption) {
     QPrintDialog dialog(FPrinter.get(), QApplication::activeWindow());
     dialog.setWindowTitle(qt::ToQString(caption));
+    qt::KeepAboveWindowsOnTop(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 
