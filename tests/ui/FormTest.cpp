@@ -4,6 +4,7 @@
 #include "ui/core/Form.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/ComboBox.h"
+#include "ui/controls/Memo.h"
 #include "ui/core/Application.h"
 #include "ui/core/CustomPanel.h"
 #include "ui/core/MenuItem.h"
@@ -12,7 +13,9 @@
 
 #include <QComboBox>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -334,8 +337,8 @@ TEST(FormTest, HidingTheActiveFormDeactivatesIt) {
 }
 
 // A form kept hidden gives its windows back, its controls' too, and comes back where it stood
-// showing what its controls hold, including what changed while it was hidden. The click that
-// hides it is over before the windows go.
+// showing what its controls hold, including what changed while it was hidden, and a memo
+// scrolled where it was. The click that hides it is over before the windows go.
 TEST(FormTest, AFormThatReleasesItsWindowsWhenHiddenComesBackAsItWas) {
     TForm form(nullptr);
     form.SetCaption("Kept");
@@ -355,7 +358,18 @@ TEST(FormTest, AFormThatReleasesItsWindowsWhenHiddenComesBackAsItWas) {
     list->Items()->Add("0 to 5 Volts");
     list->Items()->Add("0 to 10 Volts");
     list->SetItemIndex(0);
+    auto* memo = new TMemo(&form);
+    memo->SetParent(&form);
+    memo->SetBounds(10, 80, 120, 60);
+    memo->SetScrollBars(TScrollStyle::ssVertical);
+    for (int line = 1; line <= 40; ++line)
+        memo->Lines()->Add("Line " + std::to_string(line));
     ShowAndWait(&form);
+    const auto scrolled = [&] {
+        return static_cast<QPlainTextEdit*>(memo->Widget())->verticalScrollBar()->value();
+    };
+    static_cast<QPlainTextEdit*>(memo->Widget())->verticalScrollBar()->setValue(25);
+    ASSERT_EQ(scrolled(), 25);
     ui::testing::Click(button);
     EXPECT_FALSE(form.Visible());
     ASSERT_TRUE(WaitUntil([&] { return form.Widget()->windowHandle() == nullptr; }))
@@ -375,6 +389,8 @@ TEST(FormTest, AFormThatReleasesItsWindowsWhenHiddenComesBackAsItWas) {
     EXPECT_EQ(static_cast<QPushButton*>(button->Widget())->text(), "Hide");
     ASSERT_TRUE(list->HandleAllocated());
     EXPECT_EQ(static_cast<QComboBox*>(list->Widget())->currentText(), "0 to 10 Volts");
+    ASSERT_TRUE(memo->HandleAllocated());
+    EXPECT_EQ(scrolled(), 25) << "the memo starts at the top again";
 }
 
 struct FlagCase {

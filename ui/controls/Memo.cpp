@@ -8,6 +8,9 @@
 #include "ui/qt/Surface.h"
 
 #include <QPlainTextEdit>
+#include <QScrollBar>
+
+#include <utility>
 
 namespace ui {
 
@@ -44,6 +47,12 @@ void TMemo::UpdateWidget() {
     TWinControl::UpdateWidget();
     ApplyOptions();
     TextChanged();
+    if (FKeptScroll)
+        EditOf(Widget())->verticalScrollBar()->setValue(*std::exchange(FKeptScroll, std::nullopt));
+}
+
+void TMemo::WindowGoing() {
+    FKeptScroll = EditOf(Widget())->verticalScrollBar()->value();
 }
 
 void TMemo::TextChanged() {

@@ -7,6 +7,7 @@
 #include "ui/util/Strings.h"
 
 #include <memory>
+#include <optional>
 
 namespace ui {
 
@@ -40,6 +41,7 @@ public:
 protected:
     QWidget* CreateWidget(QWidget* parentWidget) override;
     void UpdateWidget() override;
+    void WindowGoing() override;
     void TextChanged() override;
 
 private:
@@ -49,6 +51,8 @@ private:
     TScrollStyle FScrollBars = TScrollStyle::ssNone;
     bool FWordWrap = true;
     bool FReadOnly = false;
+    // Where the text was scrolled to when the window went, for the next one.
+    std::optional<int> FKeptScroll;
 };
 
 } // namespace ui

@@ -113,6 +113,8 @@ void TWinControl::ForgetHandle() {
     for (TControl* child : FControls)
         if (auto* win = dynamic_cast<TWinControl*>(child))
             win->ForgetHandle();
+    if (FWidget)
+        WindowGoing();
     FWidget = nullptr;
 }
 

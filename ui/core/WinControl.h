@@ -93,6 +93,9 @@ protected:
     virtual QWidget* CreateWidget(QWidget* parentWidget);
     // Keeps the window in step after it is created or moved to another parent.
     virtual void UpdateWidget();
+    // The window is about to go (DestroyHandle): a control keeps what only the window holds,
+    // for the next one to show.
+    virtual void WindowGoing() {}
     // Gives up the window of the control and of its windowed children; CreateHandle makes them
     // anew from what the controls hold.
     void DestroyHandle();
