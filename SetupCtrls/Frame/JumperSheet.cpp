@@ -163,8 +163,8 @@ std::vector<TCircleNumber> MarkCircles(const TPage& page, ui::TCanvas& canvas, c
 
 // The photograph at the page's width, or smaller to keep its share of the height, with each
 // option's circle ringed and its number beside it as text; where the next part goes.
-int DrawPhotograph(TPage& page, const TBoardImage& board,
-                   const std::vector<const TBoardHighlight*>& options, int y) {
+int DrawPhotograph(TPage& page, const TBoardImage& board, const std::vector<const TBoardHighlight*>& options,
+                   int y) {
     const ui::TGraphic* graphic = PageGraphic(*board.Picture(), page.PixelRatio());
     if (!graphic || graphic->Width() <= 0 || graphic->Height() <= 0 || board.PictureRect().IsEmpty())
         return y;
@@ -182,20 +182,6 @@ int DrawPhotograph(TPage& page, const TBoardImage& board,
     for (const TCircleNumber& number : numbers)
         page.TextOut(number.Tile.Left + TilePadding, y + number.Tile.Top, number.Text);
     return y + size.Y + Gap;
-}
-
-// Where a text of the extent stands in the label's area, aligned and laid out as the label
-// shows it.
-ui::TPoint TextPlace(const ui::TLabel& label, ui::TPoint extent) {
-    const TRect r = label.BoundsRect();
-    const int spareX = r.Width() - extent.X, spareY = r.Height() - extent.Y;
-    const int dx = label.Alignment() == ui::TAlignment::taCenter         ? spareX / 2
-                   : label.Alignment() == ui::TAlignment::taRightJustify ? spareX
-                                                                         : 0;
-    const int dy = label.Layout() == ui::TTextLayout::tlCenter   ? spareY / 2
-                   : label.Layout() == ui::TTextLayout::tlBottom ? spareY
-                                                                 : 0;
-    return {r.Left + dx, r.Top + dy};
 }
 
 // The panel's drawn jumpers as they stand and the labels beside them, in their places on it,
@@ -225,9 +211,8 @@ int DrawJumpers(TPage& page, const TRadioPanel& panel, int x, int y) {
     for (const ui::TLabel* label : labels) {
         page.Font()->SetHeight(label->Font()->Height());
         page.Font()->SetStyle(label->Font()->Style());
-        const std::string& text = label->Caption();
-        const ui::TPoint at = TextPlace(*label, {page.TextWidth(text), page.TextHeight(text)});
-        page.TextOut(x + at.X - area.Left, y + at.Y - area.Top, text);
+        page.TextInRect(ui::OffsetRect(label->BoundsRect(), x - area.Left, y - area.Top), label->Caption(),
+                        label->Alignment(), label->Layout(), label->WordWrap());
     }
     return area.Height();
 }

@@ -2,6 +2,7 @@
 
 #include "ui/graphics/Graphic.h"
 #include "ui/qt/QtConvert.h"
+#include "ui/qt/TextFlags.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -308,15 +309,7 @@ void TCanvas::TextInRect(const TRect& r, const std::string& text, TAlignment ali
     Aim(p);
     p.setFont(qt::ToQFont(*FFont));
     p.setPen(qt::ToQColor(FFont->Color(), FScheme));
-    int flags = alignment == TAlignment::taCenter         ? Qt::AlignHCenter
-                : alignment == TAlignment::taRightJustify ? Qt::AlignRight
-                                                          : Qt::AlignLeft;
-    flags |= layout == TTextLayout::tlCenter   ? Qt::AlignVCenter
-             : layout == TTextLayout::tlBottom ? Qt::AlignBottom
-                                               : Qt::AlignTop;
-    if (wordWrap)
-        flags |= Qt::TextWordWrap;
-    p.drawText(qt::ToQRect(r), flags | Qt::TextShowMnemonic, qt::ToQString(text));
+    p.drawText(qt::ToQRect(r), qt::TextFlags(alignment, layout, wordWrap), qt::ToQString(text));
 }
 
 int TCanvas::TextWidth(const std::string& text) const {

@@ -5,6 +5,7 @@
 #include "ui/graphics/Canvas.h"
 #include "ui/qt/PageTarget.h"
 #include "ui/qt/QtConvert.h"
+#include "ui/qt/TextFlags.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -67,6 +68,15 @@ void TPage::TextOut(int x, int y, const std::string& text) {
     p.setPen(qt::ToQColor(FFont->Color(), TColorScheme::Classic));
     p.drawText(QPointF(DevicePixelEdge(x, PixelRatio()),
                        DevicePixelEdge(y, PixelRatio()) + p.fontMetrics().ascent()),
+               qt::ToQString(text));
+}
+
+void TPage::TextInRect(const TRect& r, const std::string& text, TAlignment alignment, TTextLayout layout,
+                       bool wordWrap) {
+    QPainter& p = *FPainter;
+    p.setFont(DeviceFont());
+    p.setPen(qt::ToQColor(FFont->Color(), TColorScheme::Classic));
+    p.drawText(qt::ToQRect(DevicePixelRect(r, PixelRatio())), qt::TextFlags(alignment, layout, wordWrap),
                qt::ToQString(text));
 }
 

@@ -43,6 +43,9 @@ public:
     TFont* Font() const { return FFont.get(); }
     // Text with its top-left corner at (x, y), in the font and its colour.
     void TextOut(int x, int y, const std::string& text);
+    // Text within r, aligned, laid out and wrapped as a canvas puts it there.
+    void TextInRect(const TRect& r, const std::string& text, TAlignment alignment, TTextLayout layout,
+                    bool wordWrap);
     int TextWidth(const std::string& text) const;
     int TextHeight(const std::string& text) const;
     // The bitmap onto the device pixels between r's edges, mapped as a canvas maps them: pixel
