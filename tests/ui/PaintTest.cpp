@@ -11,6 +11,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QRegion>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -194,7 +195,7 @@ TEST_P(PaintTest, TwoPartsMarkedAtOnceReachTheScreenEachAtItsPlaceAndNothingBetw
     left->SetFillColor(clBlue);
     right->SetFillColor(clBlue);
     ASSERT_TRUE(ui::testing::WaitUntil([&] { return shows(left, clBlue) && shows(right, clBlue); }));
-    EXPECT_EQ(std::ranges::find(Painted, "Middle"), Painted.end()) << "each part was painted on its own";
+    EXPECT_EQ(std::ranges::find(Painted, "Middle"), Painted.end()) << "the control between the parts was painted";
     EXPECT_TRUE(shows(middle, clRed)) << "the part between them was painted over";
     EXPECT_EQ(ui::testing::PixelOnScreen(right, {0, 0}), clBlue) << "the right part at its place";
     EXPECT_EQ(ui::testing::PixelOnScreen(right, {19, 19}), clBlue);
@@ -248,6 +249,25 @@ TEST_P(PaintTest, RenderingIntoAnImagePaintsAtTheOffsetAndNothingAround) {
     EXPECT_EQ(at(24, 15 + 10), QColor(Qt::green)) << "left of the window";
     EXPECT_EQ(at(25 + 10, 14), QColor(Qt::green)) << "above the window";
     EXPECT_EQ(at(25 + widget->width(), 15 + 10), QColor(Qt::green)) << "right of the window";
+}
+
+// A region of many rectangles (a window around many child windows) is painted at once, straight
+// into the image, and the pixels between its rectangles stay as they were.
+TEST_P(PaintTest, RenderingARegionOfManyRectanglesPaintsThemAndNothingBetween) {
+    QWidget* widget = Host->ClientWidget();
+    QRegion stripes;
+    for (int y = 0; y < widget->height(); y += 4)
+        stripes += QRect(0, y, widget->width(), 2);
+    ASSERT_GT(stripes.rectCount(), 16);
+    QImage image(widget->size(), QImage::Format_RGB32);
+    image.fill(Qt::green);
+    widget->render(&image, QPoint(), stripes);
+    for (const QPoint p : {QPoint(15, 12), QPoint(35, 21), QPoint(150, 80)}) {
+        const QColor painted = p == QPoint(15, 12) ? QColor(Qt::red) : p == QPoint(35, 21) ? QColor(Qt::blue)
+                                                                                           : QColor(Qt::white);
+        EXPECT_EQ(image.pixelColor(p), painted) << "on a stripe at " << p.x() << "," << p.y();
+        EXPECT_EQ(image.pixelColor(p + QPoint(0, 2)), QColor(Qt::green)) << "between stripes";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Parents, PaintTest, ::testing::Values(Parent::WindowedControl, Parent::Form),

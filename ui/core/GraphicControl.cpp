@@ -15,7 +15,7 @@ void TGraphicControl::PaintOn(TBitmap& bitmap, int x, int y) {
         return;
     const TRect clip =
         IntersectRect(Bounds(x, y, Width(), Height()), Rect(0, 0, bitmap.Width(), bitmap.Height()));
-    FCanvas->Bind(image, {0, 0}, {x, y}, clip);
+    FCanvas->Bind(image, {0, 0}, {x, y}, TRegion(clip));
     FCanvas->SetColorScheme(SchemeOn(Color()));
     Paint();
     FCanvas->Unbind();

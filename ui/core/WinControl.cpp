@@ -335,20 +335,21 @@ void TWinControl::AlignControls() {
 
 void TWinControl::Paint() {}
 
-void TWinControl::PaintWindow(QImage& buffer, const TRect& area) {
-    PaintOwnArea(buffer, area);
-    PaintGraphicChildren(buffer, area);
+void TWinControl::PaintWindow(QImage& target, const TRegion& region) {
+    PaintOwnArea(target, region);
+    PaintGraphicChildren(target, region);
 }
 
 void TWinControl::PaintBackground(TBitmap& bitmap, const TRect& area) {
     if (QImage* image = bitmap.Canvas()->Target())
-        PaintOwnArea(*image, area);
+        PaintOwnArea(*image, TRegion(area));
 }
 
-// The image holds the area only: a canvas drawing in client coordinates lands at the area's
-// offset, and what lies outside the area is clipped away.
-void TWinControl::PaintOwnArea(QImage& image, const TRect& area) {
-    FCanvas->Bind(&image, {area.Left, area.Top}, {0, 0}, area);
+// The image holds the region's bounds only: a canvas drawing in client coordinates lands at
+// their offset, and what lies outside the region is clipped away.
+void TWinControl::PaintOwnArea(QImage& image, const TRegion& region) {
+    const TRect& area = region.Bounds();
+    FCanvas->Bind(&image, {area.Left, area.Top}, {0, 0}, region);
     FCanvas->SetColorScheme(SchemeOn(Color()));
     // A control that covers its whole area is not erased first, so it does not flicker.
     if (!Opaque()) {
@@ -378,25 +379,27 @@ TOverlayArea TWinControl::GraphicChildrenArea(const TRect& area) const {
     return {united, covered};
 }
 
-// A child's canvas is the buffer, moved to the child's origin and clipped to the part of the
-// child inside the area, so the child reads back what was painted beneath it and can tell
-// from ClipRect which part of it this paint covers.
-void TWinControl::PaintGraphicChildren(QImage& buffer, const TRect& area) {
+// A child's canvas is the target, moved to the child's origin and clipped to the part of the
+// child inside the region, so the child reads back what was painted beneath it and can tell
+// from ClipRect which part of it this paint covers. A child that the region does not meet is
+// not painted.
+void TWinControl::PaintGraphicChildren(QImage& target, const TRegion& region) {
     // A child may change the child list while painting (a highlight that enters itself in a
     // menu, say), so walk a copy and skip children that are gone.
     std::vector<TRef<TControl>> children;
     for (TControl* c : FControls)
-        if (!IntersectRect(c->BoundsRect(), area).IsEmpty() && PaintsChild(c))
+        if (region.Meets(c->BoundsRect()) && PaintsChild(c))
             children.emplace_back(c);
+    const TRect& area = region.Bounds();
     for (auto& guard : children) {
         if (!guard || !PaintsChild(guard.Get()))
             continue;
         auto* graphic = static_cast<TGraphicControl*>(guard.Get());
         const TRect bounds = graphic->BoundsRect();
-        const TRect clip = IntersectRect(bounds, area);
+        const TRegion clip = region.Within(bounds);
         if (clip.IsEmpty())
             continue;
-        graphic->Canvas()->Bind(&buffer, {area.Left, area.Top}, {bounds.Left, bounds.Top}, clip);
+        graphic->Canvas()->Bind(&target, {area.Left, area.Top}, {bounds.Left, bounds.Top}, clip);
         graphic->Canvas()->SetColorScheme(SchemeOn(graphic->Color()));
         graphic->Paint();
         if (guard)

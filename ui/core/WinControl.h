@@ -140,9 +140,9 @@ protected:
 
 private:
     void ForgetHandle();
-    void PaintWindow(QImage& buffer, const TRect& area) override;
+    void PaintWindow(QImage& target, const TRegion& region) override;
     TOverlayArea GraphicChildrenArea(const TRect& area) const override;
-    void PaintGraphicChildren(QImage& buffer, const TRect& area) override;
+    void PaintGraphicChildren(QImage& target, const TRegion& region) override;
     void PointerOver(TPoint p) override;
     void PointerLeft() override;
     void MouseInput(uint32_t msg, TShiftState shift, TPoint p) override;
@@ -153,8 +153,8 @@ private:
     bool TabWithin(bool forward) override;
     std::vector<TAccessibleChild> AccessibleChildren() const override;
 
-    // Erases the area unless the control is opaque, then runs Paint, into image.
-    void PaintOwnArea(QImage& image, const TRect& area);
+    // Erases the region unless the control is opaque, then runs Paint, into image.
+    void PaintOwnArea(QImage& image, const TRegion& region);
     void ApplyGeometry();
     void ApplyFocusPolicy();
     void ApplyFont();

@@ -85,6 +85,14 @@ QImage PixelView(QImage& image) {
     return QImage(bits, image.width(), image.height(), image.bytesPerLine(), image.format());
 }
 
+// Sets the painter's clip, in the pixels of its device; a rectangle is the painter's quickest.
+void ClipPainter(QPainter& p, const TRegion& clip) {
+    if (clip.IsRectangle())
+        p.setClipRect(qt::ToQRect(clip.Bounds()));
+    else
+        p.setClipRegion(qt::ToQRegion(clip));
+}
+
 // The image's size in logical pixels, at its own ratio.
 TPoint LogicalSize(const QImage& image) {
     const QSizeF size = image.deviceIndependentSize();
@@ -109,15 +117,26 @@ TCanvas::TCanvas()
 
 TCanvas::~TCanvas() = default;
 
-void TCanvas::Bind(QImage* target, TPoint base, TPoint origin, const TRect& clip) {
+void TCanvas::Bind(QImage* target, TPoint base, TPoint origin, const TRegion& clip) {
     FTarget = target;
     FRatio = target ? target->devicePixelRatio() : 1.0;
     FBase = {Device(base.X), Device(base.Y)};
     FOrigin = origin;
-    FClip = target ? clip : TRect{};
-    FDeviceClip = target ? IntersectRect(DeviceRect(OffsetRect(clip, -origin.X, -origin.Y)),
-                                         Rect(0, 0, target->width(), target->height()))
-                         : TRect{};
+    FClip = target ? clip.Bounds() : TRect{};
+    FDeviceClip = target ? DeviceClip(clip) : TRegion{};
+}
+
+TRegion TCanvas::DeviceClip(const TRegion& clip) const {
+    const TRect image = Rect(0, 0, FTarget->width(), FTarget->height());
+    const auto device = [&](const TRect& r) {
+        return IntersectRect(DeviceRect(OffsetRect(r, -FOrigin.X, -FOrigin.Y)), image);
+    };
+    if (clip.IsRectangle())
+        return TRegion(device(clip.Bounds()));
+    std::vector<TRect> rects;
+    for (const TRect& r : clip.Rects())
+        rects.push_back(device(r));
+    return TRegion(std::move(rects));
 }
 
 int TCanvas::Device(int v) const {
@@ -141,20 +160,19 @@ uint32_t TCanvas::Rgb32(TColor color) const {
 }
 
 void TCanvas::FillDevice(const TRect& area, uint32_t rgb) {
-    const TRect inside = IntersectRect(area, FDeviceClip);
-    if (inside.IsEmpty())
-        return;
-    uchar* row = FTarget->scanLine(inside.Top);
     const qsizetype stride = FTarget->bytesPerLine();
-    for (int y = inside.Top; y < inside.Bottom; ++y, row += stride)
-        FillPixels(reinterpret_cast<uint32_t*>(row) + inside.Left, inside.Width(), rgb);
+    FDeviceClip.ForEachPart(area, [&](const TRect& inside) {
+        uchar* row = FTarget->scanLine(inside.Top);
+        for (int y = inside.Top; y < inside.Bottom; ++y, row += stride)
+            FillPixels(reinterpret_cast<uint32_t*>(row) + inside.Left, inside.Width(), rgb);
+    });
 }
 
 TColor TCanvas::Pixel(int x, int y) const {
     if (!FTarget || !ClipRect().Contains({x, y}))
         return clNone;
     const TRect pixel = DeviceRect(Bounds(x, y, 1, 1));
-    if (!FDeviceClip.Contains({pixel.Left, pixel.Top}))
+    if (!FDeviceClip.Meets(Bounds(pixel.Left, pixel.Top, 1, 1)))
         return clNone;
     return qt::FromRgb32(reinterpret_cast<const uint32_t*>(FTarget->constScanLine(pixel.Top))[pixel.Left]);
 }
@@ -200,8 +218,8 @@ void TCanvas::FillShape(Shape shape, const TRect& logicalBox, int logicalCw, int
             return TSpan{};
         return RowSpan(b.Left, b.Right, [&](int x) { return inside(x, y, b); });
     };
-    const int top = std::max(box.Top, FDeviceClip.Top);
-    const int bottom = std::min(box.Bottom, FDeviceClip.Bottom);
+    const int top = std::max(box.Top, FDeviceClip.Bounds().Top);
+    const int bottom = std::min(box.Bottom, FDeviceClip.Bounds().Bottom);
     if (top >= bottom)
         return;
     TSpan above = spanOf(box, top - 1), row = spanOf(box, top);
@@ -279,7 +297,7 @@ void TCanvas::LineTo(int x, int y) {
 }
 
 void TCanvas::Aim(QPainter& p) const {
-    p.setClipRect(qt::ToQRect(FDeviceClip));
+    ClipPainter(p, FDeviceClip);
     p.setTransform(
         QTransform(FRatio, 0, 0, FRatio, FOrigin.X * FRatio - FBase.X, FOrigin.Y * FRatio - FBase.Y));
 }
@@ -343,7 +361,7 @@ void TCanvas::DrawImage(const TRect& r, const QImage& image) {
     }
     QImage view = PixelView(*FTarget);
     QPainter p(&view);
-    p.setClipRect(qt::ToQRect(IntersectRect(device, FDeviceClip)));
+    ClipPainter(p, FDeviceClip.Within(device));
     // A picture of another resolution than the surface is scaled smoothly to its own logical
     // size; one stretched by the program keeps its pixels square.
     p.setRenderHint(QPainter::SmoothPixmapTransform, !pixelForPixel && LogicalSize(image) == size);
@@ -359,15 +377,14 @@ void TCanvas::DrawImage(const TRect& r, const QImage& image) {
 // smaller than the picture.
 void TCanvas::CopyPixels(TPoint at, const QImage& image, const TRect& within) {
     const TRect placed = Bounds(at.X, at.Y, image.width(), image.height());
-    const TRect area = IntersectRect(IntersectRect(placed, within), FDeviceClip);
-    if (area.IsEmpty())
-        return;
-    const size_t bytes = static_cast<size_t>(area.Width()) * 4;
-    uchar* to = FTarget->scanLine(area.Top) + area.Left * 4;
-    const uchar* from = image.constScanLine(area.Top - placed.Top) + (area.Left - placed.Left) * 4;
     const qsizetype toStride = FTarget->bytesPerLine(), fromStride = image.bytesPerLine();
-    for (int y = area.Top; y < area.Bottom; ++y, to += toStride, from += fromStride)
-        std::memmove(to, from, bytes); // a picture may be drawn onto itself
+    FDeviceClip.ForEachPart(IntersectRect(placed, within), [&](const TRect& area) {
+        const size_t bytes = static_cast<size_t>(area.Width()) * 4;
+        uchar* to = FTarget->scanLine(area.Top) + area.Left * 4;
+        const uchar* from = image.constScanLine(area.Top - placed.Top) + (area.Left - placed.Left) * 4;
+        for (int y = area.Top; y < area.Bottom; ++y, to += toStride, from += fromStride)
+            std::memmove(to, from, bytes); // a picture may be drawn onto itself
+    });
 }
 
 void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& src) {

@@ -19,6 +19,7 @@
 // the device resolution too; a picture of another ratio than the canvas is scaled smoothly to
 // its logical size.
 
+#include "ui/base/Region.h"
 #include "ui/base/Types.h"
 #include "ui/graphics/GraphicsObjects.h"
 
@@ -49,7 +50,7 @@ public:
 
     // Whether the canvas has a surface to draw on; drawing without one does nothing.
     bool HandleAllocated() const { return FTarget != nullptr; }
-    // The drawable area in canvas coordinates.
+    // The bounds of the drawable area in canvas coordinates.
     TRect ClipRect() const;
     // Device pixels to a logical pixel.
     double PixelRatio() const { return FRatio; }
@@ -87,9 +88,12 @@ public:
     // Layer internals: what the canvas draws on. The image is not owned; its device pixel ratio
     // is the canvas's. base is the logical point of the surface where the image's first pixel
     // lies, origin where the canvas's (0, 0) lies and clip what it may draw on, all three in the
-    // surface's logical coordinates.
-    void Bind(QImage* target, TPoint base, TPoint origin, const TRect& clip);
-    void Unbind() { FTarget = nullptr; }
+    // surface's logical coordinates. Pixels of the image outside the clip are never touched.
+    void Bind(QImage* target, TPoint base, TPoint origin, const TRegion& clip);
+    void Unbind() {
+        FTarget = nullptr;
+        FDeviceClip = {};
+    }
     QImage* Target() const { return FTarget; }
     // Draws the image into r: pixel for pixel where it has r's size at the canvas's ratio.
     void DrawImage(const TRect& r, const QImage& image);
@@ -108,6 +112,8 @@ private:
     void CopyPixels(TPoint at, const QImage& image, const TRect& within);
     // Sets the painter on the image to draw in canvas coordinates, inside the clip.
     void Aim(QPainter& p) const;
+    // The device pixels of the image that a clip in the surface's logical coordinates covers.
+    TRegion DeviceClip(const TRegion& clip) const;
     uint32_t Rgb32(TColor color) const;
 
     std::unique_ptr<TPen> FPen;
@@ -118,8 +124,8 @@ private:
     TColorScheme FScheme = TColorScheme::Palette;
     TPoint FBase;      // the image's first pixel on the surface's device grid
     TPoint FOrigin;    // the canvas's (0, 0) in the surface's logical coordinates
-    TRect FClip;       // in the surface's logical coordinates
-    TRect FDeviceClip; // in the image's pixels
+    TRect FClip;         // the clip's bounds, in the surface's logical coordinates
+    TRegion FDeviceClip; // in the image's pixels
     TPoint FPenPos;
 };
 

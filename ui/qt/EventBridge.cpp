@@ -85,20 +85,18 @@ QRect DeviceRect(const QRect& logical, qreal ratio) {
     return ToQRect(DevicePixelRect(FromQRect(logical), ratio));
 }
 
-// Up to this many rectangles the dirty region is painted, or copied, a rectangle at a time. A
-// region of more (a window around hundreds of child windows) is painted once, over the rectangle
-// that holds it, and Qt clips the copy: painting each rectangle would run every control's Paint
-// as often.
-constexpr int MaxPaintedRectangles = 16;
+// Up to this many rectangles a region painted off screen is copied onto the widget a rectangle
+// at a time; a region of more (a window around hundreds of child windows) is copied at once, and
+// Qt clips the copy.
+constexpr int MaxCopiedRectangles = 16;
 
 // The image that the widget's painting goes to, where the canvas can draw straight into it: a
 // 32-bit one (the raster backing store of the window, or an image the widget is rendered into) at
 // the widget's device pixel ratio, a whole one, so that every logical edge of the widget falls on
 // the same device pixel whether counted from the widget or from the image. Null for any other
 // target, such as a backing store that a platform keeps at the logical size whatever the ratio.
-QImage* DirectTarget(const QWidget* widget, const PaintTarget& target, const QRegion& region) {
-    if (!target.Device || target.Device->devType() != QInternal::Image ||
-        region.rectCount() > MaxPaintedRectangles)
+QImage* DirectTarget(const QWidget* widget, const PaintTarget& target) {
+    if (!target.Device || target.Device->devType() != QInternal::Image)
         return nullptr;
     auto* image = static_cast<QImage*>(target.Device);
     const qreal ratio = image->devicePixelRatio();
@@ -109,27 +107,25 @@ QImage* DirectTarget(const QWidget* widget, const PaintTarget& target, const QRe
     return wholeWidgetRatio && format && !image->isNull() ? image : nullptr;
 }
 
-// Runs paint for each rectangle of the region, inside the image, with a view of the image's pixels
-// under it: an image that shares the target's memory and whose first pixel is the rectangle's
-// top-left corner. Pixels outside the region are never touched, so the child windows and siblings
-// that Qt has left out of it keep what they show.
-template <class Paint>
-void PaintEachRectangle(QImage& image, QPoint offset, const QRegion& region, Paint paint) {
+// Runs paint once for the region, inside the image, with a view of the image's pixels under the
+// region's bounds: an image that shares the target's memory and whose first pixel is the bounds'
+// top-left corner. The canvas touches no pixel outside the region, so the child windows and
+// siblings that Qt has left out of it keep what they show, and however many rectangles the
+// region has, every control paints once.
+template <class Paint> void PaintInto(QImage& image, QPoint offset, const QRegion& region, Paint paint) {
     const int ratio = static_cast<int>(image.devicePixelRatio());
     const QRect inside(offset, QSize(image.width() / ratio, image.height() / ratio));
+    const TRegion clip = FromQRegion(region).Within(FromQRect(inside));
+    if (clip.IsEmpty())
+        return;
     uchar* const bits = image.bits(); // first, as it may detach the image from a copy
     if (!bits)
         return; // the copy could not be had
-    for (const QRect& dirty : region) {
-        const QRect rect = dirty & inside;
-        if (rect.isEmpty())
-            continue;
-        const QRect device = DeviceRect(rect.translated(-offset), ratio);
-        QImage view(bits + device.top() * image.bytesPerLine() + device.left() * 4, device.width(),
-                    device.height(), image.bytesPerLine(), image.format());
-        view.setDevicePixelRatio(ratio);
-        paint(view, rect);
-    }
+    const QRect device = DeviceRect(ToQRect(clip.Bounds()).translated(-offset), ratio);
+    QImage view(bits + device.top() * image.bytesPerLine() + device.left() * 4, device.width(), device.height(),
+                image.bytesPerLine(), image.format());
+    view.setDevicePixelRatio(ratio);
+    paint(view, clip);
 }
 
 // An off-screen image of the area at the widget's device pixel ratio; null when the memory
@@ -152,7 +148,7 @@ void ShowPainted(QWidget* widget, const QRegion& region, QImage& image, QPoint o
         image.setDevicePixelRatio(1);
         painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
     }
-    if (region.rectCount() == 1 || region.rectCount() > MaxPaintedRectangles) {
+    if (region.rectCount() == 1 || region.rectCount() > MaxCopiedRectangles) {
         painter.drawImage(origin, image);
         return;
     }
@@ -185,30 +181,24 @@ bool IsControlWindow(const QWidget* widget) {
     return widget->property(PeerProperty).isValid();
 }
 
-// Painted straight into the target, a control that moves itself while painting stops there:
-// the move has marked its old place and its new one, and both are painted again.
 void PaintWindow(TWindowPeer* peer, QWidget* widget, QPaintEvent* event, const PaintTarget& target) {
     Guarded([&] {
-        const QRect before = widget->geometry();
-        const auto unmoved = [&] {
-            return widget->geometry() == before;
-        };
-        if (QImage* image = DirectTarget(widget, target, event->region())) {
-            PaintEachRectangle(*image, target.Offset, event->region(), [&](QImage& view, const QRect& rect) {
-                if (unmoved())
-                    peer->PaintWindow(view, FromQRect(rect));
-            });
+        if (QImage* image = DirectTarget(widget, target)) {
+            PaintInto(*image, target.Offset, event->region(),
+                      [&](QImage& view, const TRegion& region) { peer->PaintWindow(view, region); });
             return;
         }
+        const QRect before = widget->geometry();
         const QRect dirty = event->rect();
         const qreal ratio = widget->devicePixelRatio();
         const QRect device = DeviceRect(dirty, ratio);
         QImage buffer = Buffer(device, QImage::Format_RGB32, ratio);
         if (buffer.isNull())
             return;
-        peer->PaintWindow(buffer, FromQRect(dirty));
-        // What a control drew at its old place is never shown.
-        if (unmoved())
+        peer->PaintWindow(buffer, TRegion(FromQRect(dirty)));
+        // What a control that moved itself while painting drew at its old place is never shown:
+        // the move has marked its old place and its new one, and both are painted again.
+        if (widget->geometry() == before)
             ShowPainted(widget, event->region(), buffer, device.topLeft());
     });
 }
@@ -222,10 +212,9 @@ void PaintGraphicChildren(TWindowPeer* peer, QWidget* widget, QPaintEvent* event
         if (overlay.Area.IsEmpty())
             return;
         const QRect area = ToQRect(overlay.Area);
-        if (QImage* image = DirectTarget(widget, target, event->region())) {
-            PaintEachRectangle(
-                *image, target.Offset, event->region() & area,
-                [&](QImage& view, const QRect& rect) { peer->PaintGraphicChildren(view, FromQRect(rect)); });
+        if (QImage* image = DirectTarget(widget, target)) {
+            PaintInto(*image, target.Offset, event->region() & area,
+                      [&](QImage& view, const TRegion& region) { peer->PaintGraphicChildren(view, region); });
             return;
         }
         const qreal ratio = widget->devicePixelRatio();
@@ -236,7 +225,7 @@ void PaintGraphicChildren(TWindowPeer* peer, QWidget* widget, QPaintEvent* event
             return;
         if (!overlay.Opaque)
             layer.fill(Qt::transparent);
-        peer->PaintGraphicChildren(layer, overlay.Area);
+        peer->PaintGraphicChildren(layer, TRegion(overlay.Area));
         ShowPainted(widget, event->region(), layer, device.topLeft());
     });
 }

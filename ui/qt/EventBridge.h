@@ -5,11 +5,11 @@
 // Painting goes straight into the pixels that Qt paints the widget into, where they are a 32-bit
 // image (RGB32 or premultiplied ARGB32) at a whole device pixel ratio: the raster backing store of
 // the window (xcb, offscreen, wayland-shm), or an image the widget is rendered into. The canvas
-// draws into a view of that memory for each rectangle of the dirty region, at most 16 of them,
-// and touches no pixel outside them. Anything else (a pixmap that a grab renders into, a backing
-// store of another format, a fractional ratio, whose device edges Qt and the canvas may round
-// apart, or a region of more rectangles) is painted into an off-screen buffer the size of the
-// area and copied onto the widget by Qt, clipped to the region.
+// draws once into a view of that memory under the dirty region's bounds, clipped to the region's
+// rectangles, and touches no pixel outside them. Anything else (a pixmap that a grab renders
+// into, a backing store of another format, or a fractional ratio, whose device edges Qt and the
+// canvas may round apart) is painted into an off-screen buffer the size of the area and copied
+// onto the widget by Qt, clipped to the region.
 
 #include <QPoint>
 

@@ -4,6 +4,27 @@
 
 namespace ui::qt {
 
+QRegion ToQRegion(const TRegion& region) {
+    if (region.IsRectangle())
+        return QRegion(ToQRect(region.Bounds()));
+    QList<QRect> rects;
+    for (const TRect& r : region.Rects())
+        rects.push_back(ToQRect(r));
+    QRegion converted;
+    converted.setRects(rects.constData(), static_cast<int>(rects.size()));
+    return converted;
+}
+
+TRegion FromQRegion(const QRegion& region) {
+    if (region.rectCount() <= 1)
+        return TRegion(FromQRect(region.boundingRect()));
+    std::vector<TRect> rects;
+    rects.reserve(static_cast<size_t>(region.rectCount()));
+    for (const QRect& r : region)
+        rects.push_back(FromQRect(r));
+    return TRegion(std::move(rects));
+}
+
 QFont ToQFont(const TFont& font) {
     QFont f(ToQString(font.Name()));
     // A negative height is the character height, which is what a pixel size measures.

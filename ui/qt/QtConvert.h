@@ -1,6 +1,7 @@
 #pragma once
 // Conversions between the layer's types and Qt's. Internal to the layer.
 
+#include "ui/base/Region.h"
 #include "ui/base/Types.h"
 #include "ui/graphics/Colors.h"
 #include "ui/graphics/GraphicsObjects.h"
@@ -8,6 +9,7 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <string>
 
@@ -38,6 +40,10 @@ inline QRect ToQRect(const TRect& r) {
 inline TRect FromQRect(const QRect& r) {
     return Bounds(r.x(), r.y(), r.width(), r.height());
 }
+
+// Qt keeps a region's rectangles in bands, and so does the conversion.
+QRegion ToQRegion(const TRegion& region);
+TRegion FromQRegion(const QRegion& region);
 
 QFont ToQFont(const TFont& font);
 

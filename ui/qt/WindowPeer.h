@@ -3,6 +3,7 @@
 // the window it made for it, and asks of it. A control hands this side of itself to every
 // window it makes, and the backend reaches the control through it alone.
 
+#include "ui/base/Region.h"
 #include "ui/base/Types.h"
 
 #include <cstdint>
@@ -23,13 +24,15 @@ struct TOverlayArea {
 
 class TWindowPeer {
 public:
-    // Paints area (client coordinates) of the control, then its graphic children, into
-    // buffer, whose first pixel is the top-left corner of area.
-    virtual void PaintWindow(QImage& buffer, const TRect& area) = 0;
+    // Paints the region (client coordinates) of the control, then its graphic children, into
+    // target, whose first pixel is the top-left corner of the region's bounds; no pixel outside
+    // the region is touched.
+    virtual void PaintWindow(QImage& target, const TRegion& region) = 0;
     // For a window that Qt paints itself: where in area graphic children are to be drawn,
-    // and the drawing of them into a layer whose first pixel is the top-left corner of that.
+    // and the drawing of them in a region of that into a target whose first pixel is the
+    // top-left corner of the region's bounds.
     virtual TOverlayArea GraphicChildrenArea(const TRect& area) const = 0;
-    virtual void PaintGraphicChildren(QImage& layer, const TRect& area) = 0;
+    virtual void PaintGraphicChildren(QImage& target, const TRegion& region) = 0;
 
     // The pointer is over the window at p (client coordinates), or has left the window.
     virtual void PointerOver(TPoint p) = 0;
