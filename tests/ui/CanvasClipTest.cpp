@@ -19,7 +19,7 @@ const QColor Untouched(0, 255, 0);
 
 // Two windows' worth of holes: the rectangles around a hole in the middle of the top half and
 // the whole bottom half but for a strip on its left.
-const std::vector<TRect> AroundHoles{Rect(0, 0, 40, 4),  Rect(0, 4, 12, 10), Rect(28, 4, 40, 10),
+const std::vector<TRect> AroundHoles{Rect(0, 0, 40, 4), Rect(0, 4, 12, 10), Rect(28, 4, 40, 10),
                                      Rect(0, 10, 40, 12), Rect(6, 12, 40, 24)};
 
 bool InRegion(int x, int y, double ratio) {

@@ -195,7 +195,8 @@ TEST_P(PaintTest, TwoPartsMarkedAtOnceReachTheScreenEachAtItsPlaceAndNothingBetw
     left->SetFillColor(clBlue);
     right->SetFillColor(clBlue);
     ASSERT_TRUE(ui::testing::WaitUntil([&] { return shows(left, clBlue) && shows(right, clBlue); }));
-    EXPECT_EQ(std::ranges::find(Painted, "Middle"), Painted.end()) << "the control between the parts was painted";
+    EXPECT_EQ(std::ranges::find(Painted, "Middle"), Painted.end())
+        << "the control between the parts was painted";
     EXPECT_TRUE(shows(middle, clRed)) << "the part between them was painted over";
     EXPECT_EQ(ui::testing::PixelOnScreen(right, {0, 0}), clBlue) << "the right part at its place";
     EXPECT_EQ(ui::testing::PixelOnScreen(right, {19, 19}), clBlue);
@@ -263,8 +264,9 @@ TEST_P(PaintTest, RenderingARegionOfManyRectanglesPaintsThemAndNothingBetween) {
     image.fill(Qt::green);
     widget->render(&image, QPoint(), stripes);
     for (const QPoint p : {QPoint(15, 12), QPoint(35, 21), QPoint(150, 80)}) {
-        const QColor painted = p == QPoint(15, 12) ? QColor(Qt::red) : p == QPoint(35, 21) ? QColor(Qt::blue)
-                                                                                           : QColor(Qt::white);
+        const QColor painted = p == QPoint(15, 12)   ? QColor(Qt::red)
+                               : p == QPoint(35, 21) ? QColor(Qt::blue)
+                                                     : QColor(Qt::white);
         EXPECT_EQ(image.pixelColor(p), painted) << "on a stripe at " << p.x() << "," << p.y();
         EXPECT_EQ(image.pixelColor(p + QPoint(0, 2)), QColor(Qt::green)) << "between stripes";
     }

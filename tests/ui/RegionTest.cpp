@@ -75,7 +75,8 @@ TEST(RegionTest, PartsInsideARectangleAreThoseOfAWalkOverEveryPixelInBandsOrNot)
                     const int expected = PixelsOutsideHoles(r);
                     for (const TRegion* region : {&banded, &unbanded}) {
                         const TCount count = CountParts(*region, r);
-                        ASSERT_EQ(count.Pixels, expected) << left << "," << top << "," << right << "," << bottom;
+                        ASSERT_EQ(count.Pixels, expected)
+                            << left << "," << top << "," << right << "," << bottom;
                         ASSERT_FALSE(count.InAHole) << left << "," << top << "," << right << "," << bottom;
                         ASSERT_EQ(region->Meets(r), expected > 0);
                         ASSERT_EQ(CountParts(region->Within(r), r).Pixels, expected);

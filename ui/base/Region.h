@@ -47,8 +47,9 @@ template <class F> void TRegion::ForEachPart(const TRect& r, F f) const {
     }
     // In bands the bottoms never fall, so the first rectangle that reaches below r's top is
     // found by halving, and none after a rectangle starting below r's bottom can meet r.
-    auto it = FBanded ? std::ranges::partition_point(FRects, [&](const TRect& x) { return x.Bottom <= r.Top; })
-                      : FRects.begin();
+    auto it = FBanded
+                  ? std::ranges::partition_point(FRects, [&](const TRect& x) { return x.Bottom <= r.Top; })
+                  : FRects.begin();
     for (; it != FRects.end(); ++it) {
         if (FBanded && it->Top >= r.Bottom)
             break;

@@ -122,8 +122,8 @@ private:
     QImage* FTarget = nullptr;
     double FRatio = 1;
     TColorScheme FScheme = TColorScheme::Palette;
-    TPoint FBase;      // the image's first pixel on the surface's device grid
-    TPoint FOrigin;    // the canvas's (0, 0) in the surface's logical coordinates
+    TPoint FBase;        // the image's first pixel on the surface's device grid
+    TPoint FOrigin;      // the canvas's (0, 0) in the surface's logical coordinates
     TRect FClip;         // the clip's bounds, in the surface's logical coordinates
     TRegion FDeviceClip; // in the image's pixels
     TPoint FPenPos;

@@ -122,8 +122,8 @@ template <class Paint> void PaintInto(QImage& image, QPoint offset, const QRegio
     if (!bits)
         return; // the copy could not be had
     const QRect device = DeviceRect(ToQRect(clip.Bounds()).translated(-offset), ratio);
-    QImage view(bits + device.top() * image.bytesPerLine() + device.left() * 4, device.width(), device.height(),
-                image.bytesPerLine(), image.format());
+    QImage view(bits + device.top() * image.bytesPerLine() + device.left() * 4, device.width(),
+                device.height(), image.bytesPerLine(), image.format());
     view.setDevicePixelRatio(ratio);
     paint(view, clip);
 }
