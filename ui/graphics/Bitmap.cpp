@@ -26,7 +26,8 @@ int TBitmap::PixelHeight() const {
 }
 
 void TBitmap::Rebind() {
-    FCanvas->Bind(FImage->isNull() ? nullptr : FImage.get(), {0, 0}, {0, 0}, TRegion(Rect(0, 0, Width(), Height())));
+    FCanvas->Bind(FImage->isNull() ? nullptr : FImage.get(), {0, 0}, {0, 0},
+                  TRegion(Rect(0, 0, Width(), Height())));
 }
 
 void TBitmap::Allocate(int width, int height) {
