@@ -32,13 +32,6 @@ std::vector<TRect> TRegion::Rects() const {
     return IsEmpty() ? std::vector<TRect>{} : std::vector<TRect>{FBounds};
 }
 
-bool TRegion::Meets(const TRect& r) const {
-    bool met = false;
-    // Meeting one rectangle is enough; the walk is over the few near r.
-    ForEachPart(r, [&](const TRect&) { met = true; });
-    return met;
-}
-
 TRegion TRegion::Within(const TRect& r) const {
     if (FRects.empty())
         return TRegion(IntersectRect(FBounds, r));

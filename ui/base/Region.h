@@ -39,10 +39,19 @@ private:
     bool FBanded = true;
 };
 
+// Inline, as a paint asks it of every child of a window.
+inline bool TRegion::Meets(const TRect& r) const {
+    bool met = false;
+    ForEachPart(r, [&](const TRect&) { met = true; });
+    return met;
+}
+
 template <class F> void TRegion::ForEachPart(const TRect& r, F f) const {
+    const TRect inBounds = IntersectRect(FBounds, r);
+    if (inBounds.IsEmpty())
+        return;
     if (FRects.empty()) {
-        if (const TRect part = IntersectRect(FBounds, r); !part.IsEmpty())
-            f(part);
+        f(inBounds);
         return;
     }
     // In bands the bottoms never fall, so the first rectangle that reaches below r's top is
