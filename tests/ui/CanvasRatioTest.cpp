@@ -10,6 +10,7 @@
 #include "ui/testing/Appearance.h"
 #include "ui/testing/UiTest.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -189,6 +190,22 @@ TEST(CanvasAtRatio2, TextIsDrawnAtTheDeviceResolution) {
     EXPECT_EQ(Rows(*pictures.Sharp).size(), 40u);
     EXPECT_TRUE(uit::HasFinerDetailThanDoubled(*pictures.Sharp));
     EXPECT_NE(Rows(*pictures.Sharp), Rows(*pictures.Enlarged));
+}
+
+// "MS Sans Serif" has bitmaps only. Drawn scaled, as at ratio 2, Qt would lose every glyph it
+// draws; the leak check of the sanitizer build reports that when the test process ends.
+TEST(CanvasAtRatio2, TextInAFaceOfBitmapsOnlyIsDrawnAgainAndAgain) {
+    for (int i = 0; i < 20; ++i) {
+        const auto bitmap = DrawAt(2, 60, 20, [](TCanvas& c) {
+            c.Brush()->SetStyle(TBrushStyle::bsClear);
+            c.Font()->SetName("MS Sans Serif");
+            c.Font()->SetColor(PenColor);
+            c.TextOut(2, 2, "Rag 0x7E21");
+        });
+        const Picture rows = Rows(*bitmap);
+        ASSERT_TRUE(
+            std::ranges::any_of(rows, [](const std::string& row) { return row.find('P') != row.npos; }));
+    }
 }
 
 } // namespace

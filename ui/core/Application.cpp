@@ -123,6 +123,7 @@ void TApplication::DestroyForms() {
 void TApplication::Initialize(int& argc, char** argv) {
     if (!QApplication::instance())
         FQtApp = std::make_unique<QApplication>(argc, argv);
+    qt::DropGlyphCacheOnScaledScreens();
     qt::RegisterFormFonts();
     QObject::connect(qApp, &QApplication::focusChanged, [](QWidget*, QWidget* now) {
         qt::Guarded([&] {

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace ui::qt {
 
@@ -11,6 +13,11 @@ namespace {
 // Where fonts-wine puts its faces.
 const char* const FormFontFolder = "/usr/share/wine/fonts/";
 const char* const FormFontFiles[] = {"ms_sans_serif.ttf", "tahoma.ttf", "tahomabd.ttf"};
+
+void DropGlyphCacheOnScaledScreen(const QScreen* screen) {
+    if (screen->devicePixelRatio() != 1)
+        qputenv("QT_NO_FT_CACHE", "1");
+}
 
 } // namespace
 
@@ -21,6 +28,12 @@ void RegisterFormFonts() {
             QFontDatabase::addApplicationFont(path);
     }
     QFont::insertSubstitution("Verdana", "DejaVu Sans");
+}
+
+void DropGlyphCacheOnScaledScreens() {
+    for (const QScreen* screen : QGuiApplication::screens())
+        DropGlyphCacheOnScaledScreen(screen);
+    QObject::connect(qApp, &QGuiApplication::screenAdded, qApp, &DropGlyphCacheOnScaledScreen);
 }
 
 } // namespace ui::qt

@@ -11,4 +11,11 @@ namespace ui::qt {
 // A face that is not installed is left out, and its name falls back on fontconfig's choice.
 void RegisterFormFonts();
 
+// "MS Sans Serif" has bitmaps only, and Qt loses every glyph of such a face that it draws scaled
+// (on a screen whose device pixel ratio is not 1) unless FreeType's glyph cache is off. The cache
+// spares only some measuring of text, so it is turned off where a screen has another ratio: at
+// the start, before any text is drawn, or when such a screen is added, for the faces that come
+// into use after that.
+void DropGlyphCacheOnScaledScreens();
+
 } // namespace ui::qt
