@@ -2,7 +2,9 @@
 // in bands; the answers must be those of a walk over every pixel, and the same when they do not.
 
 #include "ui/base/Region.h"
+#include "ui/qt/QtConvert.h"
 
+#include <QRegion>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
@@ -104,6 +106,21 @@ TEST(RegionTest, ARegionOfOneRectangleIsThatRectangle) {
     EXPECT_TRUE(two.Within(Rect(3, 0, 9, 9)).IsRectangle()) << "one of its rectangles is inside";
     EXPECT_EQ(two.Within(Rect(3, 0, 9, 9)).Bounds(), Rect(4, 0, 6, 2));
     EXPECT_TRUE(two.Within(Rect(2, 0, 4, 2)).IsEmpty()) << "the gap between them";
+}
+
+// Qt takes rectangles as they are only in bands: others, or touching ones, are united one by one.
+TEST(RegionTest, BecomesQtsRegionOfTheSamePixelsInBandsOrNot) {
+    std::vector<TRect> scrambled = BandsAroundHoles();
+    std::ranges::reverse(scrambled);
+    const std::vector<TRect> touching{Rect(0, 0, 5, 5), Rect(5, 0, 9, 5), Rect(0, 5, 9, 8)};
+    for (const auto& rects : {BandsAroundHoles(), scrambled, touching}) {
+        QRegion united;
+        for (const TRect& r : rects)
+            united += qt::ToQRect(r);
+        EXPECT_TRUE((qt::ToQRegion(TRegion(rects)) ^ united).isEmpty()) << "the same pixels";
+        EXPECT_EQ(CountParts(qt::FromQRegion(united), Rect(0, 0, 40, 30)).Pixels,
+                  CountParts(TRegion(rects), Rect(0, 0, 40, 30)).Pixels);
+    }
 }
 
 } // namespace

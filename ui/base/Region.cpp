@@ -4,10 +4,10 @@ namespace ui {
 
 namespace {
 
-// Whether b may follow a in bands: in a's band to its right, or in a band that starts at or
-// below a's.
+// Whether b may follow a in bands: in a's band to its right and apart from it, or in a band that
+// starts at or below a's.
 bool FollowsInBands(const TRect& a, const TRect& b) {
-    const bool sameBand = b.Top == a.Top && b.Bottom == a.Bottom && b.Left >= a.Right;
+    const bool sameBand = b.Top == a.Top && b.Bottom == a.Bottom && b.Left > a.Right;
     return sameBand || b.Top >= a.Bottom;
 }
 

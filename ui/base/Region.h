@@ -2,8 +2,8 @@
 // A set of pixels made of rectangles that do not overlap: the part of a window that one paint
 // covers, and what a canvas may draw on. A region of one rectangle holds no list. A window system
 // hands its regions over in bands (sorted by top, each band a row of rectangles of the same top
-// and bottom, sorted by left); in such a region the rectangles near another are found by a
-// binary search, in any other by a walk over all of them.
+// and bottom, sorted by left, none touching the next); in such a region the rectangles near
+// another are found by a binary search, in any other by a walk over all of them.
 
 #include "ui/base/Types.h"
 
@@ -26,6 +26,8 @@ public:
     bool IsRectangle() const { return FRects.empty(); }
     // The rectangles, the bounds for a region of one.
     std::vector<TRect> Rects() const;
+    // Whether the rectangles come in bands.
+    bool InBands() const { return FBanded; }
 
     bool Meets(const TRect& r) const;
     // The part of the region inside r.

@@ -4,6 +4,8 @@
 
 namespace ui::qt {
 
+// Rectangles in bands are handed over as they are; others are united one by one, as Qt takes
+// them as they are only in bands.
 QRegion ToQRegion(const TRegion& region) {
     if (region.IsRectangle())
         return QRegion(ToQRect(region.Bounds()));
@@ -11,7 +13,11 @@ QRegion ToQRegion(const TRegion& region) {
     for (const TRect& r : region.Rects())
         rects.push_back(ToQRect(r));
     QRegion converted;
-    converted.setRects(rects.constData(), static_cast<int>(rects.size()));
+    if (region.InBands())
+        converted.setRects(rects.constData(), static_cast<int>(rects.size()));
+    else
+        for (const QRect& r : rects)
+            converted += r;
     return converted;
 }
 
