@@ -313,22 +313,6 @@ void TBoardHighlight::ShowPopup() {
     BuildPopup();
 }
 
-namespace {
-
-// The panel's first control in tab order that takes the focus: its selector.
-TWinControl* FirstTabStop(const TWinControl& panel) {
-    TWinControl* first = nullptr;
-    for (int i = 0; i < panel.ControlCount(); ++i) {
-        auto* control = dynamic_cast<TWinControl*>(panel.Controls(i));
-        if (control && control->TabStop() && control->CanFocus() &&
-            (!first || control->TabOrder() < first->TabOrder()))
-            first = control;
-    }
-    return first;
-}
-
-} // namespace
-
 // Focusing the panel fires its OnEnter; the focus then goes on to its selector, which the user
 // works with from the keyboard and a screen reader names.
 // The popup opens beside the highlight's parent: a highlight without one (a stored form may
@@ -343,7 +327,7 @@ void TBoardHighlight::BuildPopup() {
     if (FRadioPanel && FRadioPanel->CanFocus()) {
         TRef<TRadioPanel> panel(FRadioPanel);
         FRadioPanel->SetFocus();
-        if (TWinControl* selector = panel ? FirstTabStop(*panel) : nullptr)
+        if (TWinControl* selector = panel ? panel->FirstTabStop() : nullptr)
             selector->SetFocus();
     } else if (!FRadioPanel) {
         FPopup->DoneButton->SetFocus();

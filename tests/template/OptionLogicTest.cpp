@@ -184,3 +184,40 @@ TEST_F(OptionLogicTest, EscInAPopupActsAsDone) {
     EXPECT_FALSE(popup->Visible());
     EXPECT_FALSE(Form->SeDiffHighlight->Hovered());
 }
+
+// A popup put away and shown again is the popup the user left: nothing enters its panel anew,
+// so its selectors keep their items and its jumpers where they were.
+TEST_F(OptionLogicTest, TheADPopupShownAgainAfterDoneKeepsWhatTheUserClicked) {
+    TPopupForm* popup = Open("&A/D Range Selection");
+    ASSERT_NE(popup, nullptr);
+    uit::Click(Form->ADRangeJumperU0);
+    ExpectShows(Unipolar10, "after the click");
+    uit::Click(popup->DoneButton);
+    ASSERT_FALSE(popup->Visible());
+    ASSERT_TRUE(uit::WaitUntil([&] { return !Form->ADRangeBox->HandleAllocated(); }))
+        << "the hidden popup gives its windows back";
+    ASSERT_EQ(Open("&A/D Range Selection"), popup);
+    ASSERT_TRUE(uit::WaitUntil([&] { return popup->DoneButton->Focused(); })) << "the focus is back on Done";
+    uit::ProcessEvents();
+    ExpectShows(Unipolar10, "shown again");
+}
+
+TEST_F(OptionLogicTest, TheModePopupAfterNextAndPreviousKeepsItsItem) {
+    TPopupForm* popup = Open("&Single Ended/Differential");
+    ASSERT_NE(popup, nullptr);
+    uit::Click(Form->SeDiff1);
+    ASSERT_EQ(Form->SEDiffBox->Text(), "16 Channel Single Ended mode");
+    uit::Click(popup->NextButton);
+    TPopupForm* next = FindPopupFor("&A/D Range Selection");
+    ASSERT_NE(next, nullptr);
+    ASSERT_TRUE(next->Visible());
+    ASSERT_FALSE(popup->Visible());
+    ASSERT_TRUE(uit::WaitUntil([&] { return !Form->SEDiffBox->HandleAllocated(); }));
+    uit::Click(next->PreviousButton);
+    ASSERT_TRUE(popup->Visible());
+    ASSERT_TRUE(uit::WaitUntil([&] { return popup->NextButton->Focused(); })) << "the focus is back on Next";
+    uit::ProcessEvents();
+    EXPECT_EQ(Form->SEDiffBox->Text(), "16 Channel Single Ended mode");
+    EXPECT_EQ(Form->SeDiff1->JumperState(), jsRight);
+    EXPECT_EQ(Form->SeDiff2->JumperState(), jsRight);
+}

@@ -67,7 +67,8 @@ TEST_F(SetupFrameTest, EscEnterAndStartHideTheHelpAndPinTheFirstPopup) {
         if (&way != ways) { // each way on a program just started
             ASSERT_NO_FATAL_FAILURE(Start());
         }
-        Help()->StartButton->SetFocus();
+        // As the window first shows: Start, first in its tab order, has the focus.
+        ASSERT_TRUE(uit::WaitUntil([&] { return Help()->StartButton->Focused(); })) << way.Name;
         way.Press(Help());
         EXPECT_FALSE(Help()->Visible()) << way.Name;
         TBoardHighlight* first = Form->SeDiffHighlight;

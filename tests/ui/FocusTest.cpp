@@ -126,6 +126,52 @@ TEST_F(FocusTest, SwitchingBetweenWindowsFiresNeither) {
     EXPECT_EQ(Events, Log{});
 }
 
+// A form that gives its windows back while hidden gets them anew when shown again; the focus
+// goes back to the control that had it, as a window that kept its windows would have it, and no
+// control hears that the focus came or went.
+TEST_F(FocusTest, AFormShownAgainAfterGivingItsWindowsBackFocusesWhatHadTheFocusWithoutEnterOrExit) {
+    Form->SetReleaseWindowWhenHidden(true);
+    ClickInto("InnerB");
+    Events.clear();
+    Form->Hide();
+    ASSERT_TRUE(ui::testing::WaitUntil([&] { return !Control("InnerB")->HandleAllocated(); }))
+        << "the hidden form gives its windows back";
+    Form->Show();
+    ASSERT_TRUE(ui::testing::WaitUntil([&] { return Control("InnerB")->Focused(); }))
+        << "the focus is back on InnerB";
+    ui::testing::ProcessEvents();
+    EXPECT_EQ(Events, Log{});
+    EXPECT_EQ(Form->ActiveControl(), Control("InnerB"));
+}
+
+// The first time a form is shown, the focus goes to the first tab stop of its tab order, which
+// enters it (and the containers around it).
+TEST(FirstFocusTest, AFormShownForTheFirstTimeFocusesTheFirstTabStopOfItsTabOrder) {
+    Log events;
+    TForm form(nullptr);
+    form.SetBounds(20, 20, 300, 200);
+    auto add = [&](const std::string& name, TWinControl* parent, int left, bool tabStop) {
+        auto* panel = new TPanel(&form);
+        panel->SetName(name);
+        panel->SetTabStop(tabStop);
+        panel->SetBounds(left, 10, 80, 60);
+        panel->OnEnter = [&events, name](TObject*) {
+            events.push_back(name + " OnEnter");
+        };
+        panel->SetParent(parent);
+        return panel;
+    };
+    add("Before", &form, 10, true);
+    TPanel* group = add("Group", &form, 100, false);
+    group->SetBounds(100, 10, 180, 150);
+    add("NoTabStop", group, 10, false);
+    TPanel* inner = add("Inner", group, 100, true);
+    group->SetTabOrder(0); // Group, and the tab stop inside it, come first
+    ui::testing::ShowAndWait(&form);
+    ASSERT_TRUE(ui::testing::WaitUntil([&] { return inner->Focused(); })) << "Inner has the focus";
+    EXPECT_EQ(events, (Log{"Group OnEnter", "Inner OnEnter"}));
+}
+
 // Whether a control takes the focus by click and by Tab follows TabStop, whether it was set
 // before or after the control's window was made; a window that takes the focus by itself (a
 // button) still takes it by click when it is no tab stop, a panel then does not.

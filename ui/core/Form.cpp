@@ -319,6 +319,7 @@ void TCustomForm::VisibleChanged() {
     CreateChildHandles();
     PlaceOnFirstShow();
     ApplyTabChain();
+    AimFocus();
     ApplyFrameGeometry();
     FPlaceByManager = false;
     // A window is mapped in its normal bounds and then maximised: a window manager that maps a
@@ -329,6 +330,18 @@ void TCustomForm::VisibleChanged() {
     else if (FWindowState == TWindowState::wsMinimized)
         FWindow->showMinimized();
     AlignControls();
+}
+
+// The window system gives the focus to the window's focus control when it activates the window:
+// the control that had the focus last, which a form that gave its windows back has to name to
+// the new ones, or, the first time, the first tab stop. Coming back to the control that had it
+// fires neither OnEnter nor OnExit.
+void TCustomForm::AimFocus() {
+    TWinControl* control = FActiveControl.Get();
+    if (!control || !control->CanFocus())
+        control = FirstTabStop();
+    if (control)
+        control->SetFocus();
 }
 
 // Once the event that hid the form is over: a click that closed it is still being delivered to

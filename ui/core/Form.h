@@ -146,6 +146,7 @@ private:
     void ApplyMenu();
     void ApplyWindowFlags();
     void ReleaseWindowLater();
+    void AimFocus();
 
     qt::FormWindow* FWindow = nullptr;
     QWidget* FClient = nullptr;

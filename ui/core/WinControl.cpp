@@ -401,7 +401,7 @@ void TWinControl::PaintGraphicChildren(QImage& target, const TRegion& region) {
             continue;
         graphic->Canvas()->Bind(&target, {area.Left, area.Top}, {bounds.Left, bounds.Top}, clip);
         graphic->Canvas()->SetColorScheme(SchemeOn(graphic->Color()));
-        graphic->Paint();
+        graphic->PaintBound();
         if (guard)
             graphic->Canvas()->Unbind();
     }
@@ -561,6 +561,16 @@ void TWinControl::CollectTabChain(std::vector<QWidget*>& chain) const {
         chain.push_back(child->FWidget);
         child->CollectTabChain(chain);
     }
+}
+
+TWinControl* TWinControl::FirstTabStop() const {
+    for (TWinControl* child : FTabList) {
+        if (child->FTabStop && child->CanFocus())
+            return child;
+        if (TWinControl* inside = child->Visible() ? child->FirstTabStop() : nullptr)
+            return inside;
+    }
+    return nullptr;
 }
 
 void TWinControl::SetTabStop(bool value) {

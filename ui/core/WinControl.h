@@ -65,6 +65,9 @@ public:
     void Loaded() override;
     bool TabStop() const { return FTabStop; }
     void SetTabStop(bool value);
+    // The first control inside this one, in tab order and depth first, that Tab would focus: a
+    // tab stop that can take the focus; nullptr when there is none.
+    TWinControl* FirstTabStop() const;
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
 
