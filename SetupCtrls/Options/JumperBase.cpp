@@ -1,7 +1,6 @@
 #include "SetupCtrls/Options/JumperBase.h"
 
 #include "SetupCtrls/Options/RadioPanel.h"
-#include "ui/core/Form.h"
 
 #include <cstring>
 #include <vector>
@@ -72,7 +71,7 @@ void TJumperBase::SetOrientation(TOrientationType value) {
     const bool turnsAcross = IsVertical(value) != IsVertical(FOrientation);
     if (!ui::StoreChanged(FOrientation, value))
         return;
-    if (turnsAcross && !IsLoading() && ui::GetParentForm(this) && Showing())
+    if (turnsAcross && PaintedOnce())
         SetBounds(Left(), Top(), Height(), Width());
     Invalidate();
 }

@@ -27,9 +27,10 @@ public:
     void SetBorderStyle(ui::TBorderStyle value);
 
     TOrientationType Orientation() const { return FOrientation; }
-    // A jumper on the screen turned from one axis to the other exchanges Width and Height at
-    // once; one being set up (read from a stored form, or on a window not shown yet) keeps the
-    // size it is given, which goes with its orientation. Repaints on a change.
+    // A jumper that has been painted and is turned from one axis to the other exchanges Width
+    // and Height at once, on the screen or not; one not painted yet (read from a stored form, or
+    // on a window not shown yet) keeps the size it is given, which goes with its orientation.
+    // Repaints on a change.
     void SetOrientation(TOrientationType value);
 
     // A button that says what it stands for (AccessibleName, "Jumper" without one) and where

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace setupctrls;
 using enum TOrientationType;
@@ -137,6 +138,51 @@ INSTANTIATE_TEST_SUITE_P(Turns, TwoJumperTurnTest,
                                            TTurnCase{"UpToDownKeepsSize", otUp, otDown, 34, 18},
                                            TTurnCase{"LeftToRightKeepsSize", otLeft, otRight, 18, 34}),
                          RowName);
+
+// Whether a turn exchanges the sides depends on whether the jumper has been painted, not on
+// whether it is on the screen now: one painted and then hidden has its sides exchanged by the
+// time it is painted again, and one shown but not painted yet keeps its size.
+struct TTurnWhileCase : TNamedRow {
+    std::function<void(TStageForm&, ui::TPanel&)> Before;
+    std::vector<TOrientationType> Turns;
+    int ExpectedWidth;
+    int ExpectedHeight;
+};
+
+class TwoJumperTurnWhileTest : public TwoJumperTest, public ::testing::WithParamInterface<TTurnWhileCase> {};
+
+TEST_P(TwoJumperTurnWhileTest, ExchangesTheSidesOnceThePaintedJumperIsTurnedAcrossAxes) {
+    const TTurnWhileCase& c = GetParam();
+    auto* host = Form->AddHost<ui::TPanel>(ui::clBtnFace);
+    auto* jumper = PlaceJumper<TTwoJumper>(host, 34, 18, otUp);
+    c.Before(*Form, *host);
+    for (TOrientationType turn : c.Turns)
+        jumper->SetOrientation(turn);
+    host->SetVisible(true);
+    Form->ShowOnScreen();
+    const TPixelMap shot = Shoot(*jumper);
+    EXPECT_EQ(jumper->Width(), c.ExpectedWidth);
+    EXPECT_EQ(jumper->Height(), c.ExpectedHeight);
+    if (c.ExpectedWidth == 18) {
+        const auto legend = Open34x18.Legend();
+        EXPECT_EQ(shot.Art(legend), Open34x18.Draw().Turned(c.Turns.back()).Art(legend));
+    }
+}
+
+const auto PaintedThenHidden = [](TStageForm& form, ui::TPanel& host) {
+    form.ShowOnScreen();
+    ui::testing::ProcessEvents();
+    host.SetVisible(false);
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, TwoJumperTurnWhileTest,
+    ::testing::Values(
+        TTurnWhileCase{{"PaintedThenHidden"}, PaintedThenHidden, {otLeft}, 18, 34},
+        TTurnWhileCase{{"PaintedThenHiddenTurnedThereAndBack"}, PaintedThenHidden, {otLeft, otUp}, 34, 18},
+        TTurnWhileCase{
+            {"ShownButNotPaintedYet"}, [](TStageForm& form, ui::TPanel&) { form.Show(); }, {otLeft}, 34, 18}),
+    RowName);
 
 TEST_F(TwoJumperTest, StoredTurnedJumperKeepsItsStoredSizeAtTheFirstPaint) {
     Form->Read(R"(Stage: TStageForm {

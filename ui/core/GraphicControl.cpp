@@ -17,8 +17,14 @@ void TGraphicControl::PaintOn(TBitmap& bitmap, int x, int y) {
         IntersectRect(Bounds(x, y, Width(), Height()), Rect(0, 0, bitmap.Width(), bitmap.Height()));
     FCanvas->Bind(image, {0, 0}, {x, y}, TRegion(clip));
     FCanvas->SetColorScheme(SchemeOn(Color()));
-    Paint();
+    PaintBound();
     FCanvas->Unbind();
+}
+
+// Marked before Paint runs, since a control may be gone when its Paint returns.
+void TGraphicControl::PaintBound() {
+    FPaintedOnce = true;
+    Paint();
 }
 
 } // namespace ui

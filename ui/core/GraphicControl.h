@@ -22,13 +22,19 @@ public:
     // Paints the control onto the bitmap with its top-left corner at (x, y) of the bitmap, at
     // the bitmap's resolution: how a drawn control goes onto a page or into a picture.
     void PaintOn(TBitmap& bitmap, int x, int y);
+    // Whether the control has been painted at least once, on its parent or onto a bitmap.
+    bool PaintedOnce() const { return FPaintedOnce; }
 
 protected:
     friend class TWinControl;
     virtual void Paint() {}
 
 private:
+    // Paints on the canvas as it is bound now; what the layer calls instead of Paint.
+    void PaintBound();
+
     std::unique_ptr<TCanvas> FCanvas;
+    bool FPaintedOnce = false;
 };
 
 } // namespace ui
