@@ -6,6 +6,7 @@
 #include "SetupCtrls/BoardView/HighlightTexts.h"
 #include "SetupCtrls/BoardView/PopupForm.h"
 #include "SetupCtrls/Options/RadioPanel.h"
+#include "ui/core/Application.h"
 #include "ui/core/Screen.h"
 
 namespace setupctrls {
@@ -84,10 +85,30 @@ bool TBoardHighlight::IsTwin(const TControl* other) const {
            highlight->FHighlightType == FHighlightType;
 }
 
+namespace {
+
+// A highlight's own message: enter the menu now.
+constexpr uint32_t CM_ENTERMENU = WM_USER + 163;
+
+} // namespace
+
 void TBoardHighlight::ParentChanged() {
     TGraphicControl::ParentChanged();
     Uncount();
     Count();
+    EnterMenuLater();
+}
+
+void TBoardHighlight::VisibleChanged() {
+    TGraphicControl::VisibleChanged();
+    EnterMenuLater();
+}
+
+void TBoardHighlight::WndProc(TMessage& message) {
+    if (message.Msg == CM_ENTERMENU)
+        EnterMenu();
+    else
+        TGraphicControl::WndProc(message);
 }
 
 void TBoardHighlight::Count() {
@@ -358,9 +379,15 @@ void TBoardHighlight::DoneClick(TObject*) {
 
 // The menu ------------------------------------------------------------------------------
 
+void TBoardHighlight::EnterMenuLater() {
+    const TBoardImage* board = ExactClass<TBoardImage>(Parent());
+    if (!FMenuEntered && board && board->Shown() && Showing())
+        Application->PostMessage(this, CM_ENTERMENU, 0, 0);
+}
+
 void TBoardHighlight::EnterMenu() {
     const TBoardImage* board = ExactClass<TBoardImage>(Parent());
-    if (FMenuEntered || !board)
+    if (FMenuEntered || !board || !board->Shown() || !Showing())
         return;
     FMenuEntered = true;
     FMainMenu = board->Menu();

@@ -105,8 +105,11 @@ public:
     void SetActive(bool value) override;
     void ApplyActive(bool value, bool propagate);
 
-    // Takes the board's menu and enters the highlight in it, once; the board calls it when it
-    // is shown. A highlight off a board enters no menu.
+    // Takes the board's menu and enters the highlight in it, once, when the highlight shows on a
+    // board that has been shown: the board calls it for those on it when it is first shown, and
+    // one that comes onto a shown board, or shows there later, enters it as it is first painted
+    // (once the code that put it there has given it its title). A highlight off a board enters
+    // no menu.
     void EnterMenu();
     // Makes the entry in MainMenu; ticks or unticks it.
     void AddMenuEntry();
@@ -140,6 +143,8 @@ protected:
     void CMMouseEnter(ui::TMessage& message) override;
     void CMMouseLeave(ui::TMessage& message) override;
     void ParentChanged() override;
+    void VisibleChanged() override;
+    void WndProc(ui::TMessage& message) override;
     std::string DefaultAccessibleName() const override { return FCaptionText; }
 
 private:
@@ -159,6 +164,9 @@ private:
     void StepInGroup(int step);
     void ClosePopup();
     void BuildPopup();
+    // Enters the menu from the event loop, where its first paint happens, when it shows on a
+    // board that has been shown.
+    void EnterMenuLater();
     // Where the keyboard stands on the board: a ring around the circle.
     void PaintFocusRing();
 

@@ -102,6 +102,7 @@ void TBoardImage::ParentResized() {
 }
 
 void TBoardImage::WindowShown() {
+    FShown = true;
     PlaceInParent();
     TRef<TBoardImage> self(this);
     for (int i = 0; self && i < ControlCount(); ++i)

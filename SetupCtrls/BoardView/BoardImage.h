@@ -81,6 +81,9 @@ public:
     // board with the keyboard, the board's window and the focus come back to its circle.
     void ComeBackTo(TBoardHighlight* highlight);
 
+    // Whether the board's window has been shown: a highlight that shows on it from then on
+    // enters the menu by itself.
+    bool Shown() const { return FShown; }
     double AspectRatio() const { return FAspectRatio; }
     int DesignLeft() const { return FDesignLeft; }
     int DesignTop() const { return FDesignTop; }
@@ -92,8 +95,8 @@ protected:
     void WndProc(ui::TMessage& message) override;
     // The parent's size changed: the board centres itself in it.
     void ParentResized() override;
-    // Shown: centred, and each highlight enters the menu, in the board's child order, which is
-    // the order they were made in, whatever order they are painted in later.
+    // Shown: centred, and each highlight that shows enters the menu, in the board's child
+    // order, which is the order they were made in, whatever order they are painted in later.
     void WindowShown() override;
     // Follows a new picture: aspect ratio, size, transparency and opaque marking, then a
     // repaint unless it is drawing now.
@@ -126,6 +129,7 @@ private:
     int FDesignTop = 0;
     bool FPositionKnown = false;
     bool FDrawing = false;
+    bool FShown = false;
     std::map<std::pair<THighlightType, std::string>, int> FHighlightsLike;
     ui::TRef<TBoardHighlight> FKeyboardCircle;
     bool FKeyboardShown = false; // the user has moved through the board with the keyboard

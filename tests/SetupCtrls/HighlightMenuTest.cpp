@@ -4,6 +4,7 @@
 
 #include "BoardStage.h"
 #include "SetupCtrls/BoardView/PopupForm.h"
+#include "ui/core/CustomPanel.h"
 #include "ui/testing/UiTest.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,37 @@ TEST(HighlightMenu, EntriesFollowTheHighlightsAndTakeTheSmallestFreeNumber) {
     EXPECT_EQ(group->Items(0)->Name(), "DACRangeSelection1");
     EXPECT_EQ(group->Items(1)->Name(), "SingleEndedDifferential1");
     EXPECT_EQ(group->Items(2)->Name(), "DACRangeSelection2");
+    EXPECT_EQ(uit::MenuCaptions(stage.Form.get(), 1), stage.GroupCaptions("&Settings"));
+}
+
+// A highlight enters the menu at its first paint: one that comes onto the board after the
+// board was shown (made there, or moved there from another parent) enters when it is first
+// painted, with the title that the code which put it there gave it; a hidden one not before it
+// is shown.
+TEST(HighlightMenu, AHighlightThatComesOntoAShownBoardEntersTheMenuAtItsFirstPaint) {
+    TBoardStage stage;
+    stage.Add("First", "&First", Bounds(0, 0, 20, 20));
+    stage.Show();
+    ASSERT_EQ(stage.GroupCaptions("&Settings"), Captions{"&First"});
+
+    TBoardHighlight* made = stage.Add("Made", "&Made", Bounds(30, 0, 20, 20));
+    auto* aside = new TPanel(stage.Form.get());
+    aside->SetParent(stage.Form.get());
+    aside->SetBounds(310, 0, 80, 80);
+    TBoardHighlight* moved = stage.Add("Moved", "Mo&ved", Bounds(60, 0, 20, 20));
+    moved->SetParent(aside);
+    moved->SetParent(stage.Board);
+    TBoardHighlight* hidden = stage.Add("Hidden", "&Hidden", Bounds(90, 0, 20, 20));
+    hidden->SetVisible(false);
+    ASSERT_TRUE(uit::WaitUntil([&] { return made->PaintedOnce() && moved->PaintedOnce(); }));
+    uit::ProcessEvents();
+    EXPECT_EQ(stage.GroupCaptions("&Settings"), (Captions{"&First", "&Made", "Mo&ved"}));
+    EXPECT_FALSE(hidden->PaintedOnce());
+
+    hidden->SetVisible(true);
+    ASSERT_TRUE(uit::WaitUntil([&] { return hidden->PaintedOnce(); }));
+    uit::ProcessEvents();
+    EXPECT_EQ(stage.GroupCaptions("&Settings"), (Captions{"&First", "&Made", "Mo&ved", "&Hidden"}));
     EXPECT_EQ(uit::MenuCaptions(stage.Form.get(), 1), stage.GroupCaptions("&Settings"));
 }
 
