@@ -318,6 +318,8 @@ TEST_F(OneCard, TheListHasItsWindowAndTheFirstEntryOfTheFileMenu) {
     EXPECT_EQ(list->ClientHeight(), 122);
     EXPECT_EQ(list->CloseButton->Left(), 115);
     EXPECT_EQ(list->CloseButton->Top(), 97);
+    EXPECT_TRUE(uit::WaitUntil([&] { return list->CloseButton->Focused(); }))
+        << "Close, first in its tab order, has the focus as the list first shows";
     uit::Click(list->CloseButton);
     EXPECT_FALSE(list->Visible());
     file->Items(0)->Click();

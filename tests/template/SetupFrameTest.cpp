@@ -96,6 +96,8 @@ TEST_F(SetupFrameTest, TheHelpMenuShowsBothWindowsAgainUnchanged) {
     ASSERT_FALSE(tech->Visible());
     uit::TriggerMenu(Form.get(), {"&Help", "&Technical Support"});
     EXPECT_TRUE(tech->Visible());
+    EXPECT_TRUE(uit::WaitUntil([&] { return tech->CloseButton->Focused(); }))
+        << "Close, first in its tab order, has the focus as the window first shows";
     uit::PressKeyInWindow(tech, "Escape");
     EXPECT_FALSE(tech->Visible());
 }
