@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Settings under a window manager on a 1024 x 768 screen, as a user meets it: the help window
-# comes up by itself at its enlarged size with the header painted above the board, Esc starts
+# comes up by itself at its enlarged size with the header painted above the board, Enter starts
 # the walk at "Single Ended/Differential", Next walks the three popups in order and wraps,
-# hovering each circle opens its popup, a click on a drawn A/D jumper changes the selector, and
-# File > Exit ends the program with status 0 while popups are open.
+# hovering each circle opens its popup, a click on a drawn A/D jumper changes the selector, which
+# keeps the range when the popup is put away with Done and shown again, and File > Exit ends the
+# program with status 0 while popups are open.
 set -euo pipefail
 if [ -z "${HELP_WALK_SCREEN:-}" ]; then
     # The enlargement depends on the screen, so the script brings a display of its own.
@@ -67,8 +68,9 @@ import -window root -crop "${main_width}x40+$main_x+$((main_y + 25))" +repage "$
 dark=$(convert "$work/header.png" -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info:)
 [ "$dark" -gt 50 ] || fail "no header painted at the top of the main window ($dark dark pixels)"
 
-# Esc hides the help window and opens the first popup, pinned.
-xdotool windowfocus --sync "$help" key Escape
+# Enter, the moment the help window is there, presses Start, first in its tab order: the help
+# window hides and the first popup opens, pinned.
+xdotool windowfocus --sync "$help" key Return
 wait_hidden "Instructions for Settings utility"
 wait_shown "Single Ended/Differential"
 
@@ -106,15 +108,27 @@ leave "Single Ended/Differential"
 hover 190 23 "A/D Range Selection"
 
 # A click on the circle pins the A/D popup; a click on a drawn jumper there moves the selector
-# to another range, and a second click brings the first one back.
+# to another range. Done puts the popup away; hovered again, it shows the range the user left,
+# also once it has the focus back. A second click on the jumper brings the first range back.
 xdotool click 1
 popup=$(visible_window "A/D Range Selection")
 client_geometry "$popup"
 selector=177x21+8+75
 crop "$popup" "$selector" "$work/before.png"
-xdotool mousemove $((X + 111 + 21)) $((Y + 24 + 9)) click 1
+jumper_x=$((X + 111 + 21)) jumper_y=$((Y + 24 + 9))
+xdotool mousemove "$jumper_x" "$jumper_y" click 1
 selector_shows other || fail "the selector did not change with the jumper"
+xdotool mousemove $((X + WIDTH - 64 + 29)) $((Y + HEIGHT - 44 + 12)) click 1
+wait_hidden "A/D Range Selection"
+hover 190 23 "A/D Range Selection"
 xdotool click 1
+# A window of its own again: the hidden popup gave its window back.
+popup=$(visible_window "A/D Range Selection")
+xdotool windowactivate --sync "$popup"
+popup_focused() { [ "$(xdotool getwindowfocus)" = "$popup" ]; }
+wait_until 100 popup_focused || fail "the A/D popup shown again did not take the focus"
+selector_shows other || fail "the A/D popup shown again lost the range the user left"
+xdotool mousemove "$jumper_x" "$jumper_y" click 1
 selector_shows same || fail "the selector did not come back to its first range"
 
 # File > Exit with the A/D popup still open.
