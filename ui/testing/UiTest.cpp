@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeySequence>
@@ -18,6 +19,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -121,6 +123,11 @@ void MoveMouse(TControl* control, TPoint p) {
     ProcessEvents();
 }
 
+void MovePointerTo(TPoint screen) {
+    QCursor::setPos(screen.X, screen.Y);
+    ProcessEvents();
+}
+
 void PressKey(TWinControl* control, const std::string& key) {
     const QKeySequence seq(qt::ToQString(key));
     const auto combined = seq[0];
@@ -149,6 +156,61 @@ void ChooseItem(TComboBox* combo, int index) {
     QTest::keyClick(shown->view(), Qt::Key_Return);
     WaitUntil([&] { return !shown->view()->isVisible(); });
     ProcessEvents();
+}
+
+// The list takes no release for a double-click's time after it opens, so that the release of
+// the click that opened it picks nothing; the user's next click comes later than that, which
+// the shortest double-click time stands for here.
+void PickItem(TComboBox* combo, int index) {
+    auto* shown = static_cast<QComboBox*>(combo->Widget());
+    if (!shown)
+        throw Exception("The list box " + combo->Name() + " has no window");
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int doubleClick = hints->mouseDoubleClickInterval();
+    hints->setMouseDoubleClickInterval(1);
+    QTest::mouseClick(shown, Qt::LeftButton, Qt::NoModifier, shown->rect().center());
+    const bool opened = WaitUntil([&] { return shown->view()->isVisible(); });
+    QAbstractItemView* list = shown->view();
+    const QPoint entry = list->visualRect(shown->model()->index(index, 0)).center();
+    const bool picked = opened && WaitUntil([&] {
+                            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, entry);
+                            return !list->isVisible();
+                        });
+    hints->setMouseDoubleClickInterval(doubleClick);
+    if (!opened)
+        throw Exception("The list of " + combo->Name() + " does not open");
+    if (!picked)
+        throw Exception("The entry " + std::to_string(index) + " of " + combo->Name() + " cannot be picked");
+    ProcessEvents();
+}
+
+// The off-screen platform keeps a hidden window as the focus window; shown again, it asks for
+// the activation it already has, and nothing happens. Its windows are activated as a window
+// manager would.
+void ActivateWindow(TCustomForm* form) {
+    QWidget* widget = form->Widget();
+    if (QGuiApplication::focusWindow() == widget->windowHandle() && !widget->isActiveWindow())
+        QApplication::setActiveWindow(widget);
+    else
+        widget->windowHandle()->requestActivate();
+    WaitUntil([&] { return widget->isActiveWindow(); });
+    ProcessEvents();
+}
+
+void CloseWindow(TCustomForm* form) {
+    form->Widget()->windowHandle()->close();
+    ProcessEvents();
+}
+
+void MoveWindow(TCustomForm* form, TPoint to) {
+    QWidget* window = form->Widget();
+    window->move(window->pos() + QPoint(to.X - form->Left(), to.Y - form->Top()));
+    (void)WaitUntil([&] { return form->Left() == to.X && form->Top() == to.Y; }, 2000);
+}
+
+TRect SpareScreen() {
+    const QRect r = QGuiApplication::screens().back()->geometry();
+    return Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
 }
 
 std::unique_ptr<TBitmap> Grab(TWinControl* control) {

@@ -37,6 +37,8 @@ void Click(TControl* control, TPoint p);
 void Click(TControl* control); // at its centre
 void DoubleClick(TControl* control, TPoint p);
 void MoveMouse(TControl* control, TPoint p);
+// Moves the pointer to the point of the screen, onto whatever window is there (or none).
+void MovePointerTo(TPoint screen);
 // A key press and release on the control's window (Qt key codes are not exposed: names
 // such as "Return", "Right", "PgUp", "Home", "A").
 void PressKey(TWinControl* control, const std::string& key);
@@ -47,6 +49,19 @@ void TypeText(TWinControl* control, const std::string& text);
 // The user's choice of the entry at index in a list box: the list opened with Alt+Down, the
 // entry made current in it and taken with Enter.
 void ChooseItem(TComboBox* combo, int index);
+// The same choice with the mouse: a click on the box, which takes the focus and opens the list,
+// and a click on the entry.
+void PickItem(TComboBox* combo, int index);
+// What the window system does when the user clicks a window (under a window manager, that makes
+// it the active window) and when the user clicks its close box.
+void ActivateWindow(TCustomForm* form);
+void CloseWindow(TCustomForm* form);
+// Moves the form's window so that its outer frame's top-left corner is at the point of the
+// screen, as the window system does when the user drags it, and waits until the form has heard.
+void MoveWindow(TCustomForm* form, TPoint to);
+// The last screen that the test programs have: one at ratio 1 beside the others, where a test
+// puts windows out of the way of others (in screen coordinates).
+TRect SpareScreen();
 
 // What the window of the control shows now, as Qt paints it.
 std::unique_ptr<TBitmap> Grab(TWinControl* control);
