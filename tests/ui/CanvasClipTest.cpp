@@ -3,6 +3,7 @@
 // out keeps what it shows.
 
 #include "ui/graphics/Canvas.h"
+#include "ui/qt/PixelView.h"
 
 #include <QImage>
 #include <functional>
@@ -30,25 +31,23 @@ bool InRegion(int x, int y, double ratio) {
 }
 
 QImage DrawClipped(double ratio, const TRegion& clip, const std::function<void(TCanvas&)>& draw) {
-    QImage image(static_cast<int>(Width * ratio), static_cast<int>(Height * ratio), QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Untouched);
+    TPixelBuffer pixels(static_cast<int>(Width * ratio), static_cast<int>(Height * ratio), ratio);
+    pixels.Fill(Untouched.rgb());
     TCanvas canvas;
-    canvas.Bind(&image, {0, 0}, {2, 1}, clip);
+    canvas.Bind(&pixels, {0, 0}, {2, 1}, clip);
     canvas.Pen()->SetColor(clRed);
     canvas.Brush()->SetColor(clBlue);
     canvas.Font()->SetColor(clBlack);
     draw(canvas);
     canvas.Unbind();
-    return image;
+    return qt::ImageOf(pixels).copy();
 }
 
-QImage Picture(int width, int height, double ratio) {
-    QImage picture(static_cast<int>(width * ratio), static_cast<int>(height * ratio), QImage::Format_RGB32);
-    picture.setDevicePixelRatio(ratio);
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            picture.setPixelColor(x, y, QColor(x * 5 % 256, y * 9 % 256, 128));
+TPixelBuffer Picture(int width, int height, double ratio) {
+    TPixelBuffer picture(static_cast<int>(width * ratio), static_cast<int>(height * ratio), ratio);
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            picture.Pixels(y)[x] = QColor(x * 5 % 256, y * 9 % 256, 128).rgb();
     return picture;
 }
 
@@ -99,9 +98,9 @@ INSTANTIATE_TEST_SUITE_P(Drawings, CanvasClipTest, ::testing::Combine(::testing:
         c.TextInRect(Rect(0, 10, 36, 22), "MMMMMMMM", TAlignment::taLeftJustify, TTextLayout::tlTop, false);
     }},
     ClipCase{"PictureCopied", [](TCanvas& c) {
-        c.DrawImage(Rect(0, 0, 30, 20), Picture(30, 20, c.PixelRatio()));
+        c.DrawPixels(Rect(0, 0, 30, 20), Picture(30, 20, c.PixelRatio()));
     }},
-    ClipCase{"PictureScaled", [](TCanvas& c) { c.DrawImage(Rect(0, 0, 36, 22), Picture(9, 7, 1)); }}),
+    ClipCase{"PictureScaled", [](TCanvas& c) { c.DrawPixels(Rect(0, 0, 36, 22), Picture(9, 7, 1)); }}),
     ::testing::Values(1.0, 2.0)),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).Name) + (std::get<1>(info.param) == 1 ? "" : "At2");
@@ -110,10 +109,10 @@ INSTANTIATE_TEST_SUITE_P(Drawings, CanvasClipTest, ::testing::Combine(::testing:
 
 // Read back, a pixel between the rectangles is no part of this paint.
 TEST(CanvasClipRead, APixelOutsideTheRegionReadsAsNone) {
-    QImage image(Width, Height, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    TPixelBuffer pixels(Width, Height);
+    pixels.Fill(0xFFFFFFFF);
     TCanvas canvas;
-    canvas.Bind(&image, {0, 0}, {0, 0}, TRegion(AroundHoles));
+    canvas.Bind(&pixels, {0, 0}, {0, 0}, TRegion(AroundHoles));
     EXPECT_EQ(canvas.Pixel(1, 1), clWhite);
     EXPECT_EQ(canvas.Pixel(20, 6), clNone) << "in the hole";
     EXPECT_EQ(canvas.Pixel(2, 20), clNone) << "in the strip";

@@ -1,8 +1,6 @@
 #include "ui/controls/Label.h"
 
 #include "ui/core/WinControl.h"
-#include "ui/qt/QtConvert.h"
-#include "ui/qt/TextMeasure.h"
 
 namespace ui {
 
@@ -56,7 +54,7 @@ TPoint TLabel::TextExtent(int wrapWidth) {
     if (FLastMeasure && FLastMeasure->Caption == Caption() && FLastMeasure->WrapWidth == wrapWidth)
         return FLastMeasure->Extent;
     if (!FMeasure)
-        FMeasure = std::make_unique<qt::TextMeasure>(qt::ToQFont(*Font()));
+        FMeasure = GraphicsBackend().NewTextMeasure(*Font());
     FLastMeasure = TMeasure{Caption(), wrapWidth, FMeasure->Extent(MeasuredText(Caption()), wrapWidth)};
     return FLastMeasure->Extent;
 }

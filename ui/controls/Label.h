@@ -8,10 +8,6 @@
 #include <memory>
 #include <optional>
 
-namespace ui::qt {
-class TextMeasure;
-}
-
 namespace ui {
 
 class TLabel : public TGraphicControl {
@@ -58,7 +54,7 @@ private:
         int WrapWidth = 0;
         TPoint Extent;
     };
-    std::unique_ptr<qt::TextMeasure> FMeasure; // of Font; made when first needed
+    std::unique_ptr<TTextMeasure> FMeasure; // of Font; made when first needed
     std::optional<TMeasure> FLastMeasure;
 
     TAlignment FAlignment = TAlignment::taLeftJustify;

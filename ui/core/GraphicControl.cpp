@@ -10,12 +10,12 @@ TGraphicControl::TGraphicControl(TComponent* AOwner)
 TGraphicControl::~TGraphicControl() = default;
 
 void TGraphicControl::PaintOn(TBitmap& bitmap, int x, int y) {
-    QImage* image = bitmap.Canvas()->Target();
-    if (!image)
+    TPixelBuffer* pixels = bitmap.Canvas()->Target();
+    if (!pixels)
         return;
     const TRect clip =
         IntersectRect(Bounds(x, y, Width(), Height()), Rect(0, 0, bitmap.Width(), bitmap.Height()));
-    FCanvas->Bind(image, {0, 0}, {x, y}, TRegion(clip));
+    FCanvas->Bind(pixels, {0, 0}, {x, y}, TRegion(clip));
     FCanvas->SetColorScheme(SchemeOn(Color()));
     PaintBound();
     FCanvas->Unbind();

@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QImage>
 #include <QWidget>
 #include <algorithm>
 
@@ -335,21 +334,21 @@ void TWinControl::AlignControls() {
 
 void TWinControl::Paint() {}
 
-void TWinControl::PaintWindow(QImage& target, const TRegion& region) {
+void TWinControl::PaintWindow(TPixelBuffer& target, const TRegion& region) {
     PaintOwnArea(target, region);
     PaintGraphicChildren(target, region);
 }
 
 void TWinControl::PaintBackground(TBitmap& bitmap, const TRect& area) {
-    if (QImage* image = bitmap.Canvas()->Target())
-        PaintOwnArea(*image, TRegion(area));
+    if (TPixelBuffer* pixels = bitmap.Canvas()->Target())
+        PaintOwnArea(*pixels, TRegion(area));
 }
 
 // The image holds the region's bounds only: a canvas drawing in client coordinates lands at
 // their offset, and what lies outside the region is clipped away.
-void TWinControl::PaintOwnArea(QImage& image, const TRegion& region) {
+void TWinControl::PaintOwnArea(TPixelBuffer& target, const TRegion& region) {
     const TRect& area = region.Bounds();
-    FCanvas->Bind(&image, {area.Left, area.Top}, {0, 0}, region);
+    FCanvas->Bind(&target, {area.Left, area.Top}, {0, 0}, region);
     FCanvas->SetColorScheme(SchemeOn(Color()));
     // A control that covers its whole area is not erased first, so it does not flicker.
     if (!Opaque()) {
@@ -383,7 +382,7 @@ TOverlayArea TWinControl::GraphicChildrenArea(const TRect& area) const {
 // child inside the region, so the child reads back what was painted beneath it and can tell
 // from ClipRect which part of it this paint covers. A child that the region does not meet is
 // not painted.
-void TWinControl::PaintGraphicChildren(QImage& target, const TRegion& region) {
+void TWinControl::PaintGraphicChildren(TPixelBuffer& target, const TRegion& region) {
     // A child may change the child list while painting (a highlight that enters itself in a
     // menu, say), so walk a copy and skip children that are gone.
     std::vector<TRef<TControl>> children;

@@ -143,9 +143,9 @@ protected:
 
 private:
     void ForgetHandle();
-    void PaintWindow(QImage& target, const TRegion& region) override;
+    void PaintWindow(TPixelBuffer& target, const TRegion& region) override;
     TOverlayArea GraphicChildrenArea(const TRect& area) const override;
-    void PaintGraphicChildren(QImage& target, const TRegion& region) override;
+    void PaintGraphicChildren(TPixelBuffer& target, const TRegion& region) override;
     void PointerOver(TPoint p) override;
     void PointerLeft() override;
     void MouseInput(uint32_t msg, TShiftState shift, TPoint p) override;
@@ -157,7 +157,7 @@ private:
     std::vector<TAccessibleChild> AccessibleChildren() const override;
 
     // Erases the region unless the control is opaque, then runs Paint, into image.
-    void PaintOwnArea(QImage& image, const TRegion& region);
+    void PaintOwnArea(TPixelBuffer& target, const TRegion& region);
     void ApplyGeometry();
     void ApplyFocusPolicy();
     void ApplyFont();

@@ -1,43 +1,40 @@
 #include "ui/graphics/Bitmap.h"
 
 #include "ui/base/Exception.h"
+#include "ui/graphics/GraphicsBackend.h"
 
-#include <QImage>
 #include <cmath>
 
 namespace ui {
 
-TBitmap::TBitmap() : FImage(std::make_unique<QImage>()), FCanvas(std::make_unique<TCanvas>()) {}
+TBitmap::TBitmap() : FCanvas(std::make_unique<TCanvas>()) {}
 
 TBitmap::~TBitmap() = default;
 
 int TBitmap::Width() const {
-    return static_cast<int>(std::lround(FImage->deviceIndependentSize().width()));
+    return FPixels.LogicalSize().X;
 }
 int TBitmap::Height() const {
-    return static_cast<int>(std::lround(FImage->deviceIndependentSize().height()));
+    return FPixels.LogicalSize().Y;
 }
 
 int TBitmap::PixelWidth() const {
-    return FImage->width();
+    return FPixels.Width();
 }
 int TBitmap::PixelHeight() const {
-    return FImage->height();
+    return FPixels.Height();
 }
 
 void TBitmap::Rebind() {
-    FCanvas->Bind(FImage->isNull() ? nullptr : FImage.get(), {0, 0}, {0, 0},
+    FCanvas->Bind(FPixels.IsNull() ? nullptr : &FPixels, {0, 0}, {0, 0},
                   TRegion(Rect(0, 0, Width(), Height())));
 }
 
 void TBitmap::Allocate(int width, int height) {
-    if (width <= 0 || height <= 0) {
-        *FImage = QImage();
-    } else {
-        *FImage =
-            QImage(DevicePixelEdge(width, FRatio), DevicePixelEdge(height, FRatio), QImage::Format_RGB32);
-        FImage->setDevicePixelRatio(FRatio);
-    }
+    if (width <= 0 || height <= 0)
+        FPixels = TPixelBuffer(0, 0, FRatio);
+    else
+        FPixels = TPixelBuffer(DevicePixelEdge(width, FRatio), DevicePixelEdge(height, FRatio), FRatio);
     Rebind();
     Changed();
 }
@@ -57,41 +54,38 @@ void TBitmap::SetPixelRatio(double ratio) {
 uint8_t* TBitmap::ScanLine(int row) {
     if (row < 0 || row >= PixelHeight())
         throw EListError("Scan line index out of range (" + std::to_string(row) + ")");
-    return FImage->scanLine(row);
+    return FPixels.Row(row);
 }
 
 const uint8_t* TBitmap::ScanLine(int row) const {
     if (row < 0 || row >= PixelHeight())
         throw EListError("Scan line index out of range (" + std::to_string(row) + ")");
-    return FImage->constScanLine(row);
+    return FPixels.Row(row);
 }
 
 void TBitmap::Draw(TCanvas& canvas, const TRect& r) const {
-    canvas.DrawImage(r, *FImage);
+    canvas.DrawPixels(r, FPixels);
 }
 
-void TBitmap::SetImage(const QImage& image) {
-    *FImage = image.convertToFormat(QImage::Format_RGB32);
-    FRatio = image.isNull() ? FRatio : image.devicePixelRatio();
+void TBitmap::SetPixels(TPixelBuffer pixels) {
+    if (!pixels.IsNull())
+        FRatio = pixels.Ratio();
+    FPixels = std::move(pixels);
     Rebind();
     Changed();
 }
 
 void TBitmap::LoadFromBytes(std::span<const unsigned char> data) {
-    QImage image;
-    if (!image.loadFromData(data.data(), static_cast<int>(data.size())))
-        throw EInvalidGraphic("Bitmap image is not valid");
-    SetImage(image);
+    SetPixels(GraphicsBackend().DecodePicture(data));
 }
 
 void TBitmap::SaveToFile(const std::string& path) const {
-    if (!FImage->save(QString::fromStdString(path), "PNG"))
-        throw Exception("Cannot write the bitmap to " + path);
+    GraphicsBackend().SavePng(FPixels, path);
 }
 
 std::unique_ptr<TGraphic> TBitmap::Clone() const {
     auto copy = std::make_unique<TBitmap>();
-    copy->SetImage(*FImage);
+    copy->SetPixels(FPixels);
     copy->SetTransparent(Transparent());
     return copy;
 }

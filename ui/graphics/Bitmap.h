@@ -6,11 +6,10 @@
 
 #include "ui/graphics/Canvas.h"
 #include "ui/graphics/Graphic.h"
+#include "ui/graphics/PixelBuffer.h"
 
 #include <cstdint>
 #include <memory>
-
-class QImage;
 
 namespace ui {
 
@@ -46,15 +45,15 @@ public:
     // Writes the bitmap to a PNG file; throws Exception when the file cannot be written.
     void SaveToFile(const std::string& path) const;
 
-    // Layer internals. SetImage takes the image's device pixel ratio too.
-    const QImage& Image() const { return *FImage; }
-    void SetImage(const QImage& image);
+    // The pixels themselves; SetPixels takes their device pixel ratio too.
+    const TPixelBuffer& Pixels() const { return FPixels; }
+    void SetPixels(TPixelBuffer pixels);
 
 private:
     void Rebind();
     void Allocate(int width, int height);
 
-    std::unique_ptr<QImage> FImage;
+    TPixelBuffer FPixels;
     std::unique_ptr<TCanvas> FCanvas;
     double FRatio = 1;
 };

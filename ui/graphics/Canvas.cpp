@@ -1,12 +1,7 @@
 #include "ui/graphics/Canvas.h"
 
 #include "ui/graphics/Graphic.h"
-#include "ui/qt/QtConvert.h"
-#include "ui/qt/TextFlags.h"
 
-#include <QFontMetrics>
-#include <QImage>
-#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -78,27 +73,6 @@ TRect Shrink(const TRect& r, int by) {
     return {r.Left + by, r.Top + by, r.Right - by, r.Bottom - by};
 }
 
-// The same pixels as the image, without its device pixel ratio: a painter on it draws in
-// pixels, so the canvas sets the scale itself and clips in whole device pixels.
-QImage PixelView(QImage& image) {
-    uchar* bits = image.bits(); // first, as it may detach the image from a copy
-    return QImage(bits, image.width(), image.height(), image.bytesPerLine(), image.format());
-}
-
-// Sets the painter's clip, in the pixels of its device; a rectangle is the painter's quickest.
-void ClipPainter(QPainter& p, const TRegion& clip) {
-    if (clip.IsRectangle())
-        p.setClipRect(qt::ToQRect(clip.Bounds()));
-    else
-        p.setClipRegion(qt::ToQRegion(clip));
-}
-
-// The image's size in logical pixels, at its own ratio.
-TPoint LogicalSize(const QImage& image) {
-    const QSizeF size = image.deviceIndependentSize();
-    return {static_cast<int>(std::lround(size.width())), static_cast<int>(std::lround(size.height()))};
-}
-
 } // namespace
 
 // Halves go up for every coordinate, negative ones too, so that moving a box by whole logical
@@ -117,9 +91,9 @@ TCanvas::TCanvas()
 
 TCanvas::~TCanvas() = default;
 
-void TCanvas::Bind(QImage* target, TPoint base, TPoint origin, const TRegion& clip) {
+void TCanvas::Bind(TPixelBuffer* target, TPoint base, TPoint origin, const TRegion& clip) {
     FTarget = target;
-    FRatio = target ? target->devicePixelRatio() : 1.0;
+    FRatio = target ? target->Ratio() : 1.0;
     FBase = {Device(base.X), Device(base.Y)};
     FOrigin = origin;
     FClip = target ? clip.Bounds() : TRect{};
@@ -127,7 +101,7 @@ void TCanvas::Bind(QImage* target, TPoint base, TPoint origin, const TRegion& cl
 }
 
 TRegion TCanvas::DeviceClip(const TRegion& clip) const {
-    const TRect image = Rect(0, 0, FTarget->width(), FTarget->height());
+    const TRect image = Rect(0, 0, FTarget->Width(), FTarget->Height());
     const auto device = [&](const TRect& r) {
         return IntersectRect(DeviceRect(OffsetRect(r, -FOrigin.X, -FOrigin.Y)), image);
     };
@@ -156,15 +130,13 @@ TRect TCanvas::ClipRect() const {
 }
 
 uint32_t TCanvas::Rgb32(TColor color) const {
-    return qt::ToRgb32(color, FScheme);
+    return ToPixel(ColorToRGB(color, FScheme));
 }
 
 void TCanvas::FillDevice(const TRect& area, uint32_t rgb) {
-    const qsizetype stride = FTarget->bytesPerLine();
     FDeviceClip.ForEachPart(area, [&](const TRect& inside) {
-        uchar* row = FTarget->scanLine(inside.Top);
-        for (int y = inside.Top; y < inside.Bottom; ++y, row += stride)
-            FillPixels(reinterpret_cast<uint32_t*>(row) + inside.Left, inside.Width(), rgb);
+        for (int y = inside.Top; y < inside.Bottom; ++y)
+            FillPixels(FTarget->Pixels(y) + inside.Left, inside.Width(), rgb);
     });
 }
 
@@ -174,7 +146,7 @@ TColor TCanvas::Pixel(int x, int y) const {
     const TRect pixel = DeviceRect(Bounds(x, y, 1, 1));
     if (!FDeviceClip.Meets(Bounds(pixel.Left, pixel.Top, 1, 1)))
         return clNone;
-    return qt::FromRgb32(reinterpret_cast<const uint32_t*>(FTarget->constScanLine(pixel.Top))[pixel.Left]);
+    return FromPixel(FTarget->Pixels(pixel.Top)[pixel.Left]);
 }
 
 void TCanvas::SetPixel(int x, int y, TColor color) {
@@ -296,46 +268,33 @@ void TCanvas::LineTo(int x, int y) {
     }
 }
 
-void TCanvas::Aim(QPainter& p) const {
-    ClipPainter(p, FDeviceClip);
-    p.setTransform(
-        QTransform(FRatio, 0, 0, FRatio, FOrigin.X * FRatio - FBase.X, FOrigin.Y * FRatio - FBase.Y));
+TDeviceMapping TCanvas::Mapping() const {
+    return {FRatio, FOrigin.X * FRatio - FBase.X, FOrigin.Y * FRatio - FBase.Y, FDeviceClip};
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
     if (!FTarget)
         return;
-    QImage view = PixelView(*FTarget);
-    QPainter p(&view);
-    Aim(p);
-    p.setFont(qt::ToQFont(*FFont));
-    const QFontMetrics metrics(p.font());
-    const QString s = qt::ToQString(text);
-    if (FBrush->Style() != TBrushStyle::bsClear)
-        p.fillRect(QRect(x, y, metrics.horizontalAdvance(s), metrics.height()),
-                   qt::ToQColor(FBrush->Color(), FScheme));
-    p.setPen(qt::ToQColor(FFont->Color(), FScheme));
-    p.drawText(x, y + metrics.ascent(), s);
+    const TColor background =
+        FBrush->Style() == TBrushStyle::bsClear ? clNone : ColorToRGB(FBrush->Color(), FScheme);
+    GraphicsBackend().TextOut(*FTarget, Mapping(), *FFont, ColorToRGB(FFont->Color(), FScheme), background,
+                              {x, y}, text);
 }
 
 void TCanvas::TextInRect(const TRect& r, const std::string& text, TAlignment alignment, TTextLayout layout,
                          bool wordWrap) {
     if (!FTarget)
         return;
-    QImage view = PixelView(*FTarget);
-    QPainter p(&view);
-    Aim(p);
-    p.setFont(qt::ToQFont(*FFont));
-    p.setPen(qt::ToQColor(FFont->Color(), FScheme));
-    p.drawText(qt::ToQRect(r), qt::TextFlags(alignment, layout, wordWrap), qt::ToQString(text));
+    GraphicsBackend().TextInRect(*FTarget, Mapping(), *FFont, ColorToRGB(FFont->Color(), FScheme),
+                                 {r, alignment, layout, wordWrap}, text);
 }
 
 int TCanvas::TextWidth(const std::string& text) const {
-    return QFontMetrics(qt::ToQFont(*FFont)).horizontalAdvance(qt::ToQString(text));
+    return GraphicsBackend().TextWidth(*FFont, text);
 }
 
 int TCanvas::TextHeight(const std::string&) const {
-    return QFontMetrics(qt::ToQFont(*FFont)).height();
+    return GraphicsBackend().TextHeight(*FFont);
 }
 
 void TCanvas::Draw(int x, int y, const TGraphic& graphic) {
@@ -346,53 +305,43 @@ void TCanvas::StretchDraw(const TRect& r, const TGraphic& graphic) {
     graphic.Draw(*this, r);
 }
 
-void TCanvas::DrawImage(const TRect& r, const QImage& image) {
-    if (!FTarget || r.IsEmpty() || image.isNull())
+void TCanvas::DrawPixels(const TRect& r, const TPixelBuffer& pixels) {
+    if (!FTarget || r.IsEmpty() || pixels.IsNull())
         return;
     const TRect device = DeviceRect(r);
     const TPoint size{r.Width(), r.Height()};
-    const bool ownSize = image.devicePixelRatio() == FRatio && LogicalSize(image) == size;
+    const bool ownSize = pixels.Ratio() == FRatio && pixels.LogicalSize() == size;
     const bool pixelForPixel =
-        ownSize || (image.width() == device.Width() && image.height() == device.Height());
+        ownSize || (pixels.Width() == device.Width() && pixels.Height() == device.Height());
     // The usual case, a picture drawn at its own size, is a copy of the rows inside the clip.
-    if (pixelForPixel && image.format() == QImage::Format_RGB32) {
-        CopyPixels({device.Left, device.Top}, image, device);
+    if (pixelForPixel) {
+        CopyPixels({device.Left, device.Top}, pixels, device);
         return;
     }
-    QImage view = PixelView(*FTarget);
-    QPainter p(&view);
-    ClipPainter(p, FDeviceClip.Within(device));
     // A picture of another resolution than the surface is scaled smoothly to its own logical
     // size; one stretched by the program keeps its pixels square.
-    p.setRenderHint(QPainter::SmoothPixmapTransform, !pixelForPixel && LogicalSize(image) == size);
-    // The target is given in pixels, so that the picture's own ratio plays no part.
-    if (pixelForPixel)
-        p.drawImage(QRect(QPoint(device.Left, device.Top), image.size()), image);
-    else
-        p.drawImage(qt::ToQRect(device), image);
+    GraphicsBackend().DrawScaled(*FTarget, FDeviceClip.Within(device), device, pixels,
+                                 pixels.LogicalSize() == size);
 }
 
 // The target holds 32-bit pixels, so opaque 32-bit pixels go in as they are; within is the
 // device rectangle the picture was drawn into, which at a fractional ratio may be a pixel
 // smaller than the picture.
-void TCanvas::CopyPixels(TPoint at, const QImage& image, const TRect& within) {
-    const TRect placed = Bounds(at.X, at.Y, image.width(), image.height());
-    const qsizetype toStride = FTarget->bytesPerLine(), fromStride = image.bytesPerLine();
+void TCanvas::CopyPixels(TPoint at, const TPixelBuffer& pixels, const TRect& within) {
+    const TRect placed = Bounds(at.X, at.Y, pixels.Width(), pixels.Height());
     FDeviceClip.ForEachPart(IntersectRect(placed, within), [&](const TRect& area) {
         const size_t bytes = static_cast<size_t>(area.Width()) * 4;
-        uchar* to = FTarget->scanLine(area.Top) + area.Left * 4;
-        const uchar* from = image.constScanLine(area.Top - placed.Top) + (area.Left - placed.Left) * 4;
-        for (int y = area.Top; y < area.Bottom; ++y, to += toStride, from += fromStride)
-            std::memmove(to, from, bytes); // a picture may be drawn onto itself
+        for (int y = area.Top; y < area.Bottom; ++y)
+            // memmove: a picture may be drawn onto itself
+            std::memmove(FTarget->Row(y) + area.Left * 4,
+                         pixels.Row(y - placed.Top) + (area.Left - placed.Left) * 4, bytes);
     });
 }
 
 void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& src) {
     if (!FTarget || !source.FTarget)
         return;
-    QImage part = source.FTarget->copy(qt::ToQRect(source.DeviceRect(src)));
-    part.setDevicePixelRatio(source.FRatio);
-    DrawImage(dest, part);
+    DrawPixels(dest, source.FTarget->Copy(source.DeviceRect(src)));
 }
 
 } // namespace ui

@@ -21,13 +21,12 @@
 
 #include "ui/base/Region.h"
 #include "ui/base/Types.h"
+#include "ui/graphics/GraphicsBackend.h"
 #include "ui/graphics/GraphicsObjects.h"
+#include "ui/graphics/PixelBuffer.h"
 
 #include <memory>
 #include <string>
-
-class QImage;
-class QPainter;
 
 namespace ui {
 
@@ -85,18 +84,18 @@ public:
     TColor Pixel(int x, int y) const;
     void SetPixel(int x, int y, TColor color);
 
-    // Layer internals: what the canvas draws on. The image is not owned; its device pixel ratio
-    // is the canvas's. base is the logical point of the surface where the image's first pixel
+    // Layer internals: what the canvas draws on. The pixels are not owned; their device pixel
+    // ratio is the canvas's. base is the logical point of the surface where the first pixel
     // lies, origin where the canvas's (0, 0) lies and clip what it may draw on, all three in the
-    // surface's logical coordinates. Pixels of the image outside the clip are never touched.
-    void Bind(QImage* target, TPoint base, TPoint origin, const TRegion& clip);
+    // surface's logical coordinates. Pixels outside the clip are never touched.
+    void Bind(TPixelBuffer* target, TPoint base, TPoint origin, const TRegion& clip);
     void Unbind() {
         FTarget = nullptr;
         FDeviceClip = {};
     }
-    QImage* Target() const { return FTarget; }
-    // Draws the image into r: pixel for pixel where it has r's size at the canvas's ratio.
-    void DrawImage(const TRect& r, const QImage& image);
+    TPixelBuffer* Target() const { return FTarget; }
+    // Draws the pixels into r: pixel for pixel where they have r's size at the canvas's ratio.
+    void DrawPixels(const TRect& r, const TPixelBuffer& pixels);
 
 private:
     enum class Shape { Rect, RoundRect, Ellipse };
@@ -109,9 +108,9 @@ private:
     void FillDevice(const TRect& area, uint32_t rgb);
     // Sets the device pixels of row y from left up to right, within the clip.
     void FillRow(int y, int left, int right, uint32_t rgb);
-    void CopyPixels(TPoint at, const QImage& image, const TRect& within);
-    // Sets the painter on the image to draw in canvas coordinates, inside the clip.
-    void Aim(QPainter& p) const;
+    void CopyPixels(TPoint at, const TPixelBuffer& pixels, const TRect& within);
+    // How logical canvas coordinates land on the target, inside the clip.
+    TDeviceMapping Mapping() const;
     // The device pixels of the image that a clip in the surface's logical coordinates covers.
     TRegion DeviceClip(const TRegion& clip) const;
     uint32_t Rgb32(TColor color) const;
@@ -119,7 +118,7 @@ private:
     std::unique_ptr<TPen> FPen;
     std::unique_ptr<TBrush> FBrush;
     std::unique_ptr<TFont> FFont;
-    QImage* FTarget = nullptr;
+    TPixelBuffer* FTarget = nullptr;
     double FRatio = 1;
     TColorScheme FScheme = TColorScheme::Palette;
     TPoint FBase;        // the image's first pixel on the surface's device grid

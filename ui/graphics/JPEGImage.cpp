@@ -4,7 +4,8 @@
 #include "ui/graphics/Canvas.h"
 #include "ui/graphics/Picture.h"
 
-#include <QImage>
+#include <new>
+
 #include <csetjmp>
 #include <cstdio>
 #include <jpeglib.h>
@@ -43,10 +44,21 @@ bool Refuse(jpeg_decompress_struct& info, ErrorManager& err, const char* format,
     return false;
 }
 
+// Whether memory holds the pixels; no exception goes through the frames that Decode shares with
+// libjpeg.
+bool Allocate(TPixelBuffer& image, unsigned width, unsigned height) {
+    try {
+        image = TPixelBuffer(static_cast<int>(width), static_cast<int>(height));
+        return !image.IsNull();
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
 // Decodes into image; returns false with err.Message set on failure. Holds no C++
 // objects with destructors between setjmp and longjmp. The size comes from the header and
 // is checked before anything is allocated for the pixels: a header may claim any size.
-bool Decode(const unsigned char* data, unsigned long size, QImage& image, ErrorManager& err) {
+bool Decode(const unsigned char* data, unsigned long size, TPixelBuffer& image, ErrorManager& err) {
     jpeg_decompress_struct info;
     info.err = jpeg_std_error(&err.Base);
     err.Base.error_exit = ErrorExit;
@@ -65,12 +77,11 @@ bool Decode(const unsigned char* data, unsigned long size, QImage& image, ErrorM
     if (width > maxSide || height > maxSide)
         return Refuse(info, err, "picture of %u x %u pixels is larger than %d x %d", width, height,
                       TJPEGImage::MaxSide, TJPEGImage::MaxSide);
-    image = QImage(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
-    if (image.isNull())
+    if (!Allocate(image, width, height))
         return Refuse(info, err, "not enough memory for a picture of %u x %u pixels", width, height);
     jpeg_start_decompress(&info);
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = image.scanLine(static_cast<int>(info.output_scanline));
+        JSAMPROW row = image.Row(static_cast<int>(info.output_scanline));
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
@@ -80,35 +91,35 @@ bool Decode(const unsigned char* data, unsigned long size, QImage& image, ErrorM
 
 } // namespace
 
-TJPEGImage::TJPEGImage() : FImage(std::make_unique<QImage>()) {}
+TJPEGImage::TJPEGImage() = default;
 
 TJPEGImage::~TJPEGImage() = default;
 
 int TJPEGImage::Width() const {
-    return FImage->width();
+    return FImage.Width();
 }
 int TJPEGImage::Height() const {
-    return FImage->height();
+    return FImage.Height();
 }
 
 void TJPEGImage::Draw(TCanvas& canvas, const TRect& r) const {
-    canvas.DrawImage(r, *FImage);
+    canvas.DrawPixels(r, FImage);
 }
 
 void TJPEGImage::LoadFromBytes(std::span<const unsigned char> data) {
     if (data.empty())
         throw EInvalidGraphic("JPEG error: no data");
     auto err = std::make_unique<ErrorManager>();
-    QImage decoded;
+    TPixelBuffer decoded;
     if (!Decode(data.data(), static_cast<unsigned long>(data.size()), decoded, *err))
         throw EInvalidGraphic(std::string("JPEG error: ") + err->Message);
-    *FImage = std::move(decoded);
+    FImage = std::move(decoded);
     Changed();
 }
 
 std::unique_ptr<TGraphic> TJPEGImage::Clone() const {
     auto copy = std::make_unique<TJPEGImage>();
-    *copy->FImage = *FImage;
+    copy->FImage = FImage;
     copy->SetTransparent(Transparent());
     return copy;
 }

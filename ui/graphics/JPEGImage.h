@@ -1,11 +1,10 @@
 #pragma once
-// A JPEG picture, decoded with libjpeg into a 32-bit image.
+// A JPEG picture, decoded with libjpeg into 32-bit pixels.
 
 #include "ui/graphics/Graphic.h"
+#include "ui/graphics/PixelBuffer.h"
 
 #include <memory>
-
-class QImage;
 
 namespace ui {
 
@@ -29,7 +28,7 @@ public:
     std::unique_ptr<TGraphic> Clone() const override;
 
 private:
-    std::unique_ptr<QImage> FImage;
+    TPixelBuffer FImage;
 };
 
 // Makes TPicture load .jpg and .jpeg files (and resources) as TJPEGImage.

@@ -11,23 +11,20 @@
 // unfinished, or a failed write, removes); a printer gets its job only then.
 
 #include "ui/base/Types.h"
+#include "ui/graphics/GraphicsBackend.h"
 #include "ui/graphics/GraphicsObjects.h"
 
 #include <memory>
 #include <string>
 
-class QFont;
-class QPainter;
-
 namespace ui {
 
 class TBitmap;
-class TPageTarget;
 
 class TPage {
 public:
-    // Draws onto the target, which the backend makes (the page classes and the printer do).
-    explicit TPage(std::unique_ptr<TPageTarget> target);
+    // Draws onto the surface, which the backend makes (the page classes and the printer ask it).
+    explicit TPage(std::unique_ptr<TPageSurface> surface);
     virtual ~TPage();
     TPage(const TPage&) = delete;
     TPage& operator=(const TPage&) = delete;
@@ -57,13 +54,10 @@ public:
     void Finish();
 
 private:
-    QFont DeviceFont() const;
     // A length in device pixels, in logical pixels rounded up.
     int Logical(double device) const;
 
-    // The painter is declared after the target it paints on, so it ends first.
-    std::unique_ptr<TPageTarget> FTarget;
-    std::unique_ptr<QPainter> FPainter;
+    std::unique_ptr<TPageSurface> FSurface;
     std::unique_ptr<TFont> FFont;
 };
 

@@ -2,12 +2,11 @@
 // The printer that pages go to: the system's default, or the one chosen in the desktop's print
 // dialog, with the paper it holds; or a PDF file, as the dialog's printing to a file.
 
+#include "ui/graphics/GraphicsBackend.h"
 #include "ui/graphics/Page.h"
 
 #include <memory>
 #include <string>
-
-class QPrinter;
 
 namespace ui {
 
@@ -30,7 +29,7 @@ public:
     std::unique_ptr<TPage> NewPage();
 
 private:
-    std::unique_ptr<QPrinter> FPrinter;
+    std::unique_ptr<TPrinterDevice> FDevice;
 };
 
 } // namespace ui

@@ -122,10 +122,15 @@ template <class Paint> void PaintInto(QImage& image, QPoint offset, const QRegio
     if (!bits)
         return; // the copy could not be had
     const QRect device = DeviceRect(ToQRect(clip.Bounds()).translated(-offset), ratio);
-    QImage view(bits + device.top() * image.bytesPerLine() + device.left() * 4, device.width(),
-                device.height(), image.bytesPerLine(), image.format());
-    view.setDevicePixelRatio(ratio);
+    TPixelBuffer view = TPixelBuffer::View(bits + device.top() * image.bytesPerLine() + device.left() * 4,
+                                           device.width(), device.height(), image.bytesPerLine(), ratio);
     paint(view, clip);
+}
+
+// The image's pixels, for the canvas to draw into.
+TPixelBuffer ViewOf(QImage& image) {
+    return TPixelBuffer::View(image.bits(), image.width(), image.height(), image.bytesPerLine(),
+                              image.devicePixelRatio());
 }
 
 // An off-screen image of the area at the widget's device pixel ratio; null when the memory
@@ -185,7 +190,7 @@ void PaintWindow(TWindowPeer* peer, QWidget* widget, QPaintEvent* event, const P
     Guarded([&] {
         if (QImage* image = DirectTarget(widget, target)) {
             PaintInto(*image, target.Offset, event->region(),
-                      [&](QImage& view, const TRegion& region) { peer->PaintWindow(view, region); });
+                      [&](TPixelBuffer& view, const TRegion& region) { peer->PaintWindow(view, region); });
             return;
         }
         const QRect before = widget->geometry();
@@ -195,7 +200,8 @@ void PaintWindow(TWindowPeer* peer, QWidget* widget, QPaintEvent* event, const P
         QImage buffer = Buffer(device, QImage::Format_RGB32, ratio);
         if (buffer.isNull())
             return;
-        peer->PaintWindow(buffer, TRegion(FromQRect(dirty)));
+        TPixelBuffer pixels = ViewOf(buffer);
+        peer->PaintWindow(pixels, TRegion(FromQRect(dirty)));
         // What a control that moved itself while painting drew at its old place is never shown:
         // the move has marked its old place and its new one, and both are painted again.
         if (widget->geometry() == before)
@@ -213,8 +219,9 @@ void PaintGraphicChildren(TWindowPeer* peer, QWidget* widget, QPaintEvent* event
             return;
         const QRect area = ToQRect(overlay.Area);
         if (QImage* image = DirectTarget(widget, target)) {
-            PaintInto(*image, target.Offset, event->region() & area,
-                      [&](QImage& view, const TRegion& region) { peer->PaintGraphicChildren(view, region); });
+            PaintInto(
+                *image, target.Offset, event->region() & area,
+                [&](TPixelBuffer& view, const TRegion& region) { peer->PaintGraphicChildren(view, region); });
             return;
         }
         const qreal ratio = widget->devicePixelRatio();
@@ -225,7 +232,8 @@ void PaintGraphicChildren(TWindowPeer* peer, QWidget* widget, QPaintEvent* event
             return;
         if (!overlay.Opaque)
             layer.fill(Qt::transparent);
-        peer->PaintGraphicChildren(layer, TRegion(overlay.Area));
+        TPixelBuffer pixels = ViewOf(layer);
+        peer->PaintGraphicChildren(pixels, TRegion(overlay.Area));
         ShowPainted(widget, event->region(), layer, device.topLeft());
     });
 }

@@ -7,10 +7,12 @@
 #include <QPageSize>
 #include <QSize>
 
+#include <memory>
 #include <string>
 
 class QPaintDevice;
 class QPainter;
+class QPrinter;
 
 namespace ui {
 
@@ -37,6 +39,14 @@ public:
     // written to or printed on, and why where that is known.
     virtual std::string Failure() const = 0;
 };
+
+// The kinds of page: a PDF file on the paper of the layout, a PNG picture of the locale's whole
+// sheet of paper, and a page of the printer's job. A file's target writes to a temporary file
+// beside its name, renamed into place by Commit; one destroyed uncommitted discards it. Each
+// throws Exception when the folder cannot take the file.
+std::unique_ptr<TPageTarget> NewPdfTarget(const std::string& path, const QPageLayout& layout);
+std::unique_ptr<TPageTarget> NewPngTarget(const std::string& path);
+std::unique_ptr<TPageTarget> NewPrinterTarget(QPrinter& printer);
 
 namespace pagesetup {
 

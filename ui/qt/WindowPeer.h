@@ -5,10 +5,9 @@
 
 #include "ui/base/Region.h"
 #include "ui/base/Types.h"
+#include "ui/graphics/PixelBuffer.h"
 
 #include <cstdint>
-
-class QImage;
 
 namespace ui {
 
@@ -27,12 +26,12 @@ public:
     // Paints the region (client coordinates) of the control, then its graphic children, into
     // target, whose first pixel is the top-left corner of the region's bounds; no pixel outside
     // the region is touched.
-    virtual void PaintWindow(QImage& target, const TRegion& region) = 0;
+    virtual void PaintWindow(TPixelBuffer& target, const TRegion& region) = 0;
     // For a window that Qt paints itself: where in area graphic children are to be drawn,
     // and the drawing of them in a region of that into a target whose first pixel is the
     // top-left corner of the region's bounds.
     virtual TOverlayArea GraphicChildrenArea(const TRect& area) const = 0;
-    virtual void PaintGraphicChildren(QImage& target, const TRegion& region) = 0;
+    virtual void PaintGraphicChildren(TPixelBuffer& target, const TRegion& region) = 0;
 
     // The pointer is over the window at p (client coordinates), or has left the window.
     virtual void PointerOver(TPoint p) = 0;

@@ -152,10 +152,10 @@ std::vector<TTextContrast> MeasureTexts(TCustomForm* form, const std::vector<TSh
 }
 
 std::unique_ptr<TBitmap> Crop(const TBitmap& picture, const TRect& pixels) {
-    QImage part = picture.Image().copy(qt::ToQRect(pixels));
-    part.setDevicePixelRatio(1);
+    TPixelBuffer part = picture.Pixels().Copy(pixels);
+    part.SetRatio(1);
     auto crop = std::make_unique<TBitmap>();
-    crop->SetImage(part);
+    crop->SetPixels(std::move(part));
     return crop;
 }
 

@@ -4,6 +4,7 @@
 #include "ui/controls/ComboBox.h"
 #include "ui/core/Form.h"
 #include "ui/core/WinControl.h"
+#include "ui/qt/PixelView.h"
 #include "ui/qt/QtConvert.h"
 #include "ui/testing/WindowInput.h"
 
@@ -215,7 +216,7 @@ TRect SpareScreen() {
 
 std::unique_ptr<TBitmap> Grab(TWinControl* control) {
     auto bitmap = std::make_unique<TBitmap>();
-    bitmap->SetImage(control->ClientWidget()->grab().toImage());
+    bitmap->SetPixels(qt::PixelsOf(control->ClientWidget()->grab().toImage()));
     return bitmap;
 }
 
