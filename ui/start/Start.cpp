@@ -3,14 +3,12 @@
 #include "ui/controls/Registration.h"
 #include "ui/core/Application.h"
 #include "ui/forms/Registration.h"
-#include "ui/graphics/GraphicsBackend.h"
-#include "ui/qt/GraphicsService.h"
+#include "ui/qt/Backend.h"
 
 namespace ui {
 
 void Start(int& argc, char** argv) {
-    static qt::GraphicsService graphics;
-    InstallGraphicsBackend(&graphics);
+    qt::InstallBackend();
     RegisterCoreClasses();
     RegisterStandardControls();
     Application->Initialize(argc, argv);

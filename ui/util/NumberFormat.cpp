@@ -1,6 +1,5 @@
 #include "ui/util/NumberFormat.h"
 
-#include <QLocale>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -10,6 +9,8 @@ namespace ui {
 namespace {
 
 char SeparatorOverride = '\0';
+// The platform tells the user's as the program starts, as a program reads its regional settings.
+char UserSeparator = '.';
 
 // The exact decimal digits of |value| and the position of the decimal point among them.
 struct Decimal {
@@ -185,18 +186,15 @@ std::string FloatToStrFixed(double value, int precision, int digits) {
 }
 
 char DecimalSeparator() {
-    if (SeparatorOverride)
-        return SeparatorOverride;
-    // Read once, as a program reads its regional settings when it starts.
-    static const char users = [] {
-        const QString point = QLocale::system().decimalPoint();
-        return point.size() == 1 && point[0].unicode() < 128 ? static_cast<char>(point[0].unicode()) : '.';
-    }();
-    return users;
+    return SeparatorOverride ? SeparatorOverride : UserSeparator;
 }
 
 void SetDecimalSeparator(char separator) {
     SeparatorOverride = separator;
+}
+
+void SetUserDecimalSeparator(char separator) {
+    UserSeparator = separator;
 }
 
 } // namespace ui

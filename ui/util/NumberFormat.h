@@ -19,5 +19,8 @@ char DecimalSeparator();
 // Overrides the decimal separator (tests; a program that wants a fixed one); '\0' goes
 // back to the user's.
 void SetDecimalSeparator(char separator);
+// The decimal separator of the user's regional settings, which the backend tells as the program
+// starts; '.' until then.
+void SetUserDecimalSeparator(char separator);
 
 } // namespace ui
