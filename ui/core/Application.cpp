@@ -3,101 +3,15 @@
 #include "ui/base/Exception.h"
 #include "ui/base/Resources.h"
 #include "ui/core/Control.h"
+#include "ui/core/CoreBackend.h"
 #include "ui/core/Form.h"
 #include "ui/core/Screen.h"
-#include "ui/qt/ApplicationIcon.h"
-#include "ui/qt/EventBridge.h"
-#include "ui/qt/Fonts.h"
-#include "ui/qt/Guarded.h"
-#include "ui/qt/ModalDialog.h"
-#include "ui/qt/QtConvert.h"
-#include "ui/qt/SystemPalette.h"
-#include "ui/qt/WindowPeer.h"
 
-#include <QAbstractEventDispatcher>
-#include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTimer>
 #include <cstdio>
 
 namespace ui {
 
 namespace {
-
-// A posted message waits in Qt's queue as this event.
-class PostedMessage : public QEvent {
-public:
-    static QEvent::Type Kind() {
-        static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
-        return type;
-    }
-    PostedMessage(TControl* target, TMessage message) : QEvent(Kind()), Target(target), Message(message) {}
-    TRef<TControl> Target;
-    TMessage Message;
-};
-
-class Dispatcher : public QObject {
-public:
-    bool event(QEvent* e) override {
-        if (e->type() != PostedMessage::Kind())
-            return QObject::event(e);
-        auto* posted = static_cast<PostedMessage*>(e);
-        qt::Guarded([&] {
-            if (posted->Target)
-                posted->Target->WndProc(posted->Message);
-        });
-        return true;
-    }
-};
-
-Dispatcher* TheDispatcher() {
-    static Dispatcher* dispatcher = new Dispatcher;
-    return dispatcher;
-}
-
-QMessageBox::StandardButtons ButtonsOf(int flags) {
-    switch (flags & 0x0F) {
-    case MB_OKCANCEL:
-        return QMessageBox::Ok | QMessageBox::Cancel;
-    case MB_YESNO:
-        return QMessageBox::Yes | QMessageBox::No;
-    case MB_RETRYCANCEL:
-        return QMessageBox::Retry | QMessageBox::Cancel;
-    default:
-        return QMessageBox::Ok;
-    }
-}
-
-QMessageBox::Icon IconOf(int flags) {
-    switch (flags & 0xF0) {
-    case MB_ICONERROR:
-        return QMessageBox::Critical;
-    case MB_ICONQUESTION:
-        return QMessageBox::Question;
-    case MB_ICONWARNING:
-        return QMessageBox::Warning;
-    case MB_ICONINFORMATION:
-        return QMessageBox::Information;
-    default:
-        return QMessageBox::NoIcon;
-    }
-}
-
-int AnswerOf(int button) {
-    switch (button) {
-    case QMessageBox::Cancel:
-        return IDCANCEL;
-    case QMessageBox::Retry:
-        return IDRETRY;
-    case QMessageBox::Yes:
-        return IDYES;
-    case QMessageBox::No:
-        return IDNO;
-    default:
-        return IDOK;
-    }
-}
 
 TApplication TheApplication;
 
@@ -109,9 +23,6 @@ TApplication::TApplication() : TComponent(nullptr) {}
 
 TApplication::~TApplication() {
     DestroyForms();
-    // This runs during static destruction, after Qt's own statics are gone: destroying the
-    // toolkit now would crash, and the process is ending anyway.
-    (void)FQtApp.release();
 }
 
 void TApplication::DestroyForms() {
@@ -121,28 +32,20 @@ void TApplication::DestroyForms() {
 }
 
 void TApplication::Initialize(int& argc, char** argv) {
-    if (!QApplication::instance())
-        FQtApp = std::make_unique<QApplication>(argc, argv);
-    qt::DropGlyphCacheOnScaledScreens();
-    qt::RegisterFormFonts();
-    QObject::connect(qApp, &QApplication::focusChanged, [](QWidget*, QWidget* now) {
-        qt::Guarded([&] {
-            if (TWindowPeer* peer = qt::PeerOf(now))
-                peer->FocusTaken();
-        });
-    });
-    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
-                     [this] { DoIdle(); });
-    qt::FollowApplicationPalette([] {
-        qt::Guarded([] {
-            for (int i = 0; i < Screen->FormCount(); ++i)
-                Screen->Forms(i)->SystemColorsChanged();
-        });
-    });
+    CoreBackend().Start(argc, argv, *this);
 }
 
 bool TApplication::Initialized() const {
-    return QApplication::instance() != nullptr;
+    return CoreBackendInstalled() && CoreBackend().Started();
+}
+
+void TApplication::Idle() {
+    DoIdle();
+}
+
+void TApplication::SystemColorsChanged() {
+    for (int i = 0; i < Screen->FormCount(); ++i)
+        Screen->Forms(i)->SystemColorsChanged();
 }
 
 void TApplication::DoIdle() {
@@ -151,11 +54,12 @@ void TApplication::DoIdle() {
     FInIdle = true;
     // A copy runs, so that the handler may unhook or replace itself while it runs.
     const TIdleEvent handler = OnIdle;
-    qt::Guarded([&] {
-        bool done = true;
-        handler(this, done);
-    });
-    FInIdle = false;
+    struct TDone {
+        bool& Flag;
+        ~TDone() { Flag = false; }
+    } done{FInIdle};
+    bool finished = true;
+    handler(this, finished);
 }
 
 void TApplication::SetMainForm(TCustomForm* form) {
@@ -166,23 +70,24 @@ void TApplication::Run() {
     if (FMainForm)
         FMainForm->Show();
     if (!FTerminated)
-        QApplication::exec();
+        CoreBackend().Run();
     // The forms hold Qt widgets, which must go while Qt is still whole.
     DestroyForms();
 }
 
 void TApplication::Terminate() {
     FTerminated = true;
-    QApplication::exit(0);
+    if (Initialized())
+        CoreBackend().Quit();
 }
 
 void TApplication::ProcessMessages() {
-    QApplication::processEvents();
+    CoreBackend().ProcessMessages();
 }
 
 void TApplication::SetIcon(const std::string& resource) {
     try {
-        QApplication::setWindowIcon(qt::IconFromSvg(FindResource(resource)));
+        CoreBackend().SetIcon(FindResource(resource));
     } catch (const EInvalidGraphic& e) {
         throw EInvalidGraphic(resource + ": " + e.Message());
     }
@@ -195,15 +100,7 @@ int TApplication::MessageBox(const std::string& text, const std::string& caption
         std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
         return IDOK;
     }
-    QMessageBox box(IconOf(flags), qt::ToQString(caption), qt::ToQString(text), ButtonsOf(flags));
-    const QList<QAbstractButton*> buttons = box.buttons();
-    if (flags & MB_DEFBUTTON2 && buttons.size() > 1)
-        box.setDefaultButton(qobject_cast<QPushButton*>(buttons[1]));
-    if (flags & MB_TOPMOST)
-        box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    else
-        qt::KeepAboveWindowsOnTop(box);
-    return AnswerOf(box.exec());
+    return CoreBackend().MessageBox(text, caption, flags);
 }
 
 void TApplication::HandleException(const std::exception& e) {
@@ -215,11 +112,15 @@ void TApplication::ShowException(const std::exception& e) {
 }
 
 void TApplication::PostMessage(TControl* target, uint32_t msg, intptr_t wParam, intptr_t lParam) {
-    QCoreApplication::postEvent(TheDispatcher(), new PostedMessage(target, TMessage{msg, wParam, lParam, 0}));
+    CoreBackend().Post(
+        [target = TRef<TControl>(target), message = TMessage{msg, wParam, lParam, 0}]() mutable {
+            if (target)
+                target->WndProc(message);
+        });
 }
 
 void TApplication::ReleaseLater(TComponent* component) {
-    QTimer::singleShot(0, [guard = TRef<TComponent>(component)] {
+    CoreBackend().Post([guard = TRef<TComponent>(component)] {
         if (guard)
             delete guard.Get();
     });

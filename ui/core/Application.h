@@ -4,14 +4,13 @@
 
 #include "ui/base/Messages.h"
 #include "ui/core/Component.h"
+#include "ui/core/CoreBackend.h"
 #include "ui/core/ProgramInfo.h"
 
 #include <exception>
 #include <functional>
 #include <memory>
 #include <string>
-
-class QApplication;
 
 namespace ui {
 
@@ -29,7 +28,7 @@ using TIdleEvent = std::function<void(TObject* Sender, bool& Done)>;
 using TMessageBoxFunction =
     std::function<int(const std::string& text, const std::string& caption, int flags)>;
 
-class TApplication : public TComponent {
+class TApplication : public TComponent, private TApplicationEvents {
 public:
     TApplication();
     ~TApplication() override;
@@ -85,10 +84,12 @@ public:
 
 protected:
 private:
+    // What the event loop tells.
+    void Idle() override;
+    void SystemColorsChanged() override;
     void DoIdle();
     void DestroyForms();
 
-    std::unique_ptr<QApplication> FQtApp;
     TRef<TCustomForm> FMainForm;
     bool FTerminated = false;
     bool FInIdle = false;

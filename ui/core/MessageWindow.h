@@ -4,6 +4,7 @@
 // on the user-interface thread, through the ordinary event loop.
 
 #include "ui/base/Messages.h"
+#include "ui/core/CoreBackend.h"
 
 #include <functional>
 #include <memory>
@@ -27,8 +28,7 @@ public:
     bool TimerRunning(uintptr_t id) const;
 
 private:
-    class Receiver;
-    std::unique_ptr<Receiver> FReceiver;
+    std::unique_ptr<TTimers> FTimers;
 };
 
 } // namespace ui

@@ -1,8 +1,8 @@
 #include "ui/core/Screen.h"
 
-#include <QCursor>
-#include <QGuiApplication>
-#include <QScreen>
+#include "ui/core/Application.h"
+#include "ui/core/CoreBackend.h"
+
 #include <algorithm>
 
 namespace ui {
@@ -10,19 +10,17 @@ namespace ui {
 // Never destroyed: forms that outlive static destruction order still report to it.
 TScreen* Screen = new TScreen;
 
+// No screen before the application has started.
 int TScreen::Width() const {
-    const QScreen* s = QGuiApplication::primaryScreen();
-    return s ? s->geometry().width() : 0;
+    return Application->Initialized() ? CoreBackend().ScreenSize().X : 0;
 }
 
 int TScreen::Height() const {
-    const QScreen* s = QGuiApplication::primaryScreen();
-    return s ? s->geometry().height() : 0;
+    return Application->Initialized() ? CoreBackend().ScreenSize().Y : 0;
 }
 
 TPoint TScreen::CursorPos() const {
-    const QPoint p = QCursor::pos();
-    return {p.x(), p.y()};
+    return CoreBackend().CursorPos();
 }
 
 void TScreen::AddForm(TCustomForm* form) {

@@ -1,6 +1,8 @@
 #include "ui/qt/Backend.h"
 
+#include "ui/core/CoreBackend.h"
 #include "ui/graphics/GraphicsBackend.h"
+#include "ui/qt/CoreService.h"
 #include "ui/qt/GraphicsService.h"
 #include "ui/util/NumberFormat.h"
 
@@ -21,6 +23,8 @@ char UserDecimalSeparator() {
 void InstallBackend() {
     static GraphicsService graphics;
     InstallGraphicsBackend(&graphics);
+    static CoreService core;
+    InstallCoreBackend(&core);
     SetUserDecimalSeparator(UserDecimalSeparator());
 }
 
