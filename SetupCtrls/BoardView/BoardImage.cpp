@@ -285,21 +285,21 @@ bool TBoardImage::TabInside(bool forward) {
     return true;
 }
 
-void TBoardImage::KeyboardFocusIn(TFocusWay way) {
+void TBoardImage::FocusIn(TFocusWay way) {
     const std::vector<TBoardHighlight*> circles = Circles();
-    if (circles.empty())
-        return;
-    if (way == TFocusWay::fwTab)
+    if (way == TFocusWay::fwTab && !circles.empty())
         MoveKeyboardTo(circles.front());
-    else if (way == TFocusWay::fwBacktab)
+    else if (way == TFocusWay::fwBacktab && !circles.empty())
         MoveKeyboardTo(circles.back());
     else if (FKeyboardShown && FKeyboardCircle)
         MoveKeyboardTo(FKeyboardCircle);
+    TCustomPanel::FocusIn(way);
 }
 
-void TBoardImage::KeyboardFocusOut() {
+void TBoardImage::FocusOut() {
     if (FKeyboardCircle)
         FKeyboardCircle->Invalidate();
+    TCustomPanel::FocusOut();
 }
 
 void TBoardImage::ComeBackTo(TBoardHighlight* highlight) {

@@ -103,8 +103,8 @@ protected:
     void PictureChanged();
     void KeyDown(uint16_t& Key, ui::TShiftState Shift) override;
     bool TabInside(bool forward) override;
-    void KeyboardFocusIn(ui::TFocusWay way) override;
-    void KeyboardFocusOut() override;
+    void FocusIn(ui::TFocusWay way) override;
+    void FocusOut() override;
 
 private:
     void WMStartTour(ui::TMessage& message);

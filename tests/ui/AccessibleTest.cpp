@@ -13,6 +13,7 @@
 #include "ui/core/CustomPanel.h"
 #include "ui/core/Form.h"
 #include "ui/testing/UiTest.h"
+#include "ui/testing/Widgets.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -252,8 +253,8 @@ INSTANTIATE_TEST_SUITE_P(
 // A drawn control that goes takes its interface along: the tree no longer holds it, and what
 // assistive technology still holds of it reads as gone.
 TEST_F(AccessibleTest, ADestroyedDrawnControlLeavesTheTree) {
-    const QAccessible::Id id =
-        QAccessible::uniqueId(QAccessible::queryAccessibleInterface(Form->ClientWidget())->child(3));
+    const QAccessible::Id id = QAccessible::uniqueId(
+        QAccessible::queryAccessibleInterface(ui::testing::ClientWidgetOf(Form.get()))->child(3));
     ASSERT_NE(QAccessible::accessibleInterface(id), nullptr);
     delete Button;
     EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr);

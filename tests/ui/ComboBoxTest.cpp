@@ -3,6 +3,7 @@
 // choice or edit of the user fires it once.
 
 #include "TwoWindows.h"
+#include "ui/testing/Widgets.h"
 
 #include "NamedRow.h"
 #include "ui/controls/ComboBox.h"
@@ -24,7 +25,7 @@ using enum TComboBoxStyle;
 namespace uit = ui::testing;
 
 QComboBox* ComboOf(TComboBox* combo) {
-    return static_cast<QComboBox*>(combo->Widget());
+    return static_cast<QComboBox*>(ui::testing::WidgetOf(combo));
 }
 
 std::vector<std::string> EntriesShownBy(QComboBox* combo) {

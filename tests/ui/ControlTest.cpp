@@ -6,6 +6,7 @@
 #include "ui/core/Form.h"
 #include "ui/core/GraphicControl.h"
 #include "ui/testing/UiTest.h"
+#include "ui/testing/Widgets.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -39,7 +40,8 @@ TEST_P(ChildDestructionTest, AWindowedControlDestroysItsChildrenWhoeverOwnsThem)
     auto* grandChild = new TGraphicControl(childOwner);
     grandChild->SetParent(windowed);
     TRef<TControl> graphicGuard(graphic), windowedGuard(windowed), grandChildGuard(grandChild);
-    QPointer<QWidget> panelWidget = panel->Widget(), windowedWidget = windowed->Widget();
+    QPointer<QWidget> panelWidget = ui::testing::WidgetOf(panel),
+                      windowedWidget = ui::testing::WidgetOf(windowed);
     ASSERT_FALSE(panelWidget.isNull());
     ASSERT_FALSE(windowedWidget.isNull());
 
@@ -101,14 +103,15 @@ TEST(ControlTest, SetParentMovesTheControlAndItsWindow) {
     EXPECT_EQ(moving->Parent(), right);
     EXPECT_EQ(left->ControlCount(), 0);
     ASSERT_EQ(right->ControlCount(), 1);
-    EXPECT_EQ(moving->Widget()->parentWidget(), right->ClientWidget());
-    EXPECT_TRUE(moving->Widget()->isVisibleTo(right->Widget())) << "the window shows in its new place";
+    EXPECT_EQ(ui::testing::WidgetOf(moving)->parentWidget(), ui::testing::ClientWidgetOf(right));
+    EXPECT_TRUE(ui::testing::WidgetOf(moving)->isVisibleTo(ui::testing::WidgetOf(right)))
+        << "the window shows in its new place";
     // Into another window, as a popup takes a panel of the main form in.
     TForm popup(nullptr);
     moving->SetParent(&popup);
     EXPECT_EQ(right->ControlCount(), 0);
-    EXPECT_EQ(moving->Widget()->parentWidget(), popup.ClientWidget());
-    EXPECT_TRUE(moving->Widget()->isVisibleTo(popup.Widget()));
+    EXPECT_EQ(ui::testing::WidgetOf(moving)->parentWidget(), ui::testing::ClientWidgetOf(&popup));
+    EXPECT_TRUE(ui::testing::WidgetOf(moving)->isVisibleTo(ui::testing::WidgetOf(&popup)));
     EXPECT_EQ(moving->Owner(), &form);
     moving->SetParent(nullptr);
     EXPECT_EQ(popup.ControlCount(), 0);
@@ -130,8 +133,8 @@ TEST(ControlTest, WindowsAreMadeWhenTheParentChainReachesAForm) {
     panel->SetParent(&form);
     ASSERT_TRUE(panel->HandleAllocated());
     ASSERT_TRUE(inner->HandleAllocated());
-    EXPECT_EQ(panel->Widget()->parentWidget(), form.ClientWidget());
-    EXPECT_EQ(inner->Widget()->parentWidget(), panel->ClientWidget());
+    EXPECT_EQ(ui::testing::WidgetOf(panel)->parentWidget(), ui::testing::ClientWidgetOf(&form));
+    EXPECT_EQ(ui::testing::WidgetOf(inner)->parentWidget(), ui::testing::ClientWidgetOf(panel));
 }
 
 // The windows show the font each control holds: one that follows its parent's follows it there
@@ -149,9 +152,9 @@ TEST(ControlTest, EachWindowShowsItsControlsFontWhenTheParentsFontChanges) {
     ASSERT_EQ(own->Font()->Height(), formHeight);
     form.Font()->SetHeight(formHeight - 7);
     EXPECT_EQ(following->Font()->Height(), formHeight - 7);
-    EXPECT_EQ(following->Widget()->font().pixelSize(), std::abs(formHeight - 7));
+    EXPECT_EQ(ui::testing::WidgetOf(following)->font().pixelSize(), std::abs(formHeight - 7));
     EXPECT_EQ(own->Font()->Height(), formHeight);
-    EXPECT_EQ(own->Widget()->font().pixelSize(), std::abs(formHeight));
+    EXPECT_EQ(ui::testing::WidgetOf(own)->font().pixelSize(), std::abs(formHeight));
 }
 
 TEST(ControlTest, BringToFrontAndSendToBackChangeTheChildOrder) {

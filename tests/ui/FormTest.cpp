@@ -10,6 +10,7 @@
 #include "ui/core/MenuItem.h"
 #include "ui/core/Screen.h"
 #include "ui/testing/UiTest.h"
+#include "ui/testing/Widgets.h"
 
 #include <QComboBox>
 #include <QMenuBar>
@@ -35,7 +36,7 @@ using ui::testing::ShowAndWait;
 using ui::testing::WaitUntil;
 
 QRect Frame(const TCustomForm& form) {
-    return form.Widget()->frameGeometry();
+    return ui::testing::WidgetOf(&form)->frameGeometry();
 }
 QRect BoundsOf(const TCustomForm& form) {
     return QRect(form.Left(), form.Top(), form.Width(), form.Height());
@@ -56,10 +57,10 @@ TEST(FormTest, BoundsAreTheOuterFrameOnTheScreen) {
     ShowAndWait(&form);
     EXPECT_EQ(Frame(form), QRect(60, 50, 400, 300));
     EXPECT_EQ(BoundsOf(form), QRect(60, 50, 400, 300));
-    const QRect inner = form.Widget()->geometry();
+    const QRect inner = ui::testing::WidgetOf(&form)->geometry();
     EXPECT_EQ(form.ClientWidth(), inner.width());
     EXPECT_EQ(form.ClientHeight(), inner.height());
-    EXPECT_EQ(form.ClientWidget()->size(), QSize(form.ClientWidth(), form.ClientHeight()));
+    EXPECT_EQ(ui::testing::ClientWidgetOf(&form)->size(), QSize(form.ClientWidth(), form.ClientHeight()));
 }
 
 // A form asked to lie beyond the coordinates that the layer supports is shown within them, where
@@ -85,11 +86,11 @@ TEST(FormTest, AMenuBarTakesItsHeightFromTheClientArea) {
     ShowAndWait(&form);
     const int withoutMenu = form.ClientHeight();
     AddMenu(form);
-    auto* bar = form.Widget()->findChild<QMenuBar*>();
+    auto* bar = ui::testing::WidgetOf(&form)->findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
     ASSERT_TRUE(WaitUntil([&] { return form.ClientHeight() < withoutMenu; }));
     EXPECT_EQ(form.ClientHeight(), withoutMenu - bar->height());
-    EXPECT_EQ(form.ClientWidget()->height(), form.ClientHeight());
+    EXPECT_EQ(ui::testing::ClientWidgetOf(&form)->height(), form.ClientHeight());
     EXPECT_EQ(form.Height(), 300);
 }
 
@@ -105,7 +106,7 @@ TEST(FormTest, ClientSizeSetBeforeShowingHoldsOnTheScreen) {
         ShowAndWait(&form);
         EXPECT_EQ(form.ClientWidth(), 300) << "menu " << withMenu;
         EXPECT_EQ(form.ClientHeight(), 200) << "menu " << withMenu;
-        EXPECT_EQ(form.ClientWidget()->size(), QSize(300, 200)) << "menu " << withMenu;
+        EXPECT_EQ(ui::testing::ClientWidgetOf(&form)->size(), QSize(300, 200)) << "menu " << withMenu;
     }
 }
 
@@ -125,7 +126,7 @@ TEST(FormTest, MaximisedOpensMaximisedAndRestoresToTheStoredSizeCentred) {
     form.SetPosition(TPosition::poScreenCenter);
     form.SetWindowState(TWindowState::wsMaximized);
     ShowAndWait(&form);
-    EXPECT_TRUE(form.Widget()->isMaximized());
+    EXPECT_TRUE(ui::testing::WidgetOf(&form)->isMaximized());
     EXPECT_EQ(form.WindowState(), TWindowState::wsMaximized);
     ASSERT_TRUE(WaitUntil([&] { return form.Width() > 400 && form.Height() > 300; }));
     EXPECT_EQ(BoundsOf(form), Frame(form));
@@ -133,7 +134,7 @@ TEST(FormTest, MaximisedOpensMaximisedAndRestoresToTheStoredSizeCentred) {
     form.SetWindowState(TWindowState::wsNormal);
     const QRect restored((Screen->Width() - 400) / 2, (Screen->Height() - 300) / 2, 400, 300);
     EXPECT_TRUE(WaitUntil([&] { return Frame(form) == restored; }));
-    EXPECT_FALSE(form.Widget()->isMaximized());
+    EXPECT_FALSE(ui::testing::WidgetOf(&form)->isMaximized());
     EXPECT_EQ(form.WindowState(), TWindowState::wsNormal);
     EXPECT_EQ(BoundsOf(form), restored);
 }
@@ -182,7 +183,7 @@ TEST_P(CloseTest, ASecondaryFormDoesWhatOnCloseAsks) {
     ui::testing::ProcessEvents();
     ASSERT_TRUE(guard);
     EXPECT_EQ(form->Visible(), c.StaysVisible);
-    EXPECT_EQ(form->Widget()->isVisible(), c.StaysVisible);
+    EXPECT_EQ(ui::testing::WidgetOf(form)->isVisible(), c.StaysVisible);
     EXPECT_EQ(form->WindowState(), c.State);
 }
 
@@ -201,11 +202,11 @@ TEST(FormTest, TheCloseBoxHidesASecondaryForm) {
         ++closes;
     };
     ShowAndWait(&form);
-    form.Widget()->close();
+    ui::testing::WidgetOf(&form)->close();
     ui::testing::ProcessEvents();
     EXPECT_EQ(closes, 1);
     EXPECT_FALSE(form.Visible());
-    EXPECT_FALSE(form.Widget()->isVisible());
+    EXPECT_FALSE(ui::testing::WidgetOf(&form)->isVisible());
 }
 
 // The main form ends the program when it closes. That ends the event loop for good, so it
@@ -366,29 +367,29 @@ TEST(FormTest, AFormThatReleasesItsWindowsWhenHiddenComesBackAsItWas) {
         memo->Lines()->Add("Line " + std::to_string(line));
     ShowAndWait(&form);
     const auto scrolled = [&] {
-        return static_cast<QPlainTextEdit*>(memo->Widget())->verticalScrollBar()->value();
+        return static_cast<QPlainTextEdit*>(ui::testing::WidgetOf(memo))->verticalScrollBar()->value();
     };
-    static_cast<QPlainTextEdit*>(memo->Widget())->verticalScrollBar()->setValue(25);
+    static_cast<QPlainTextEdit*>(ui::testing::WidgetOf(memo))->verticalScrollBar()->setValue(25);
     ASSERT_EQ(scrolled(), 25);
     ui::testing::Click(button);
     EXPECT_FALSE(form.Visible());
-    ASSERT_TRUE(WaitUntil([&] { return form.Widget()->windowHandle() == nullptr; }))
+    ASSERT_TRUE(WaitUntil([&] { return ui::testing::WidgetOf(&form)->windowHandle() == nullptr; }))
         << "the hidden form keeps its window";
     EXPECT_FALSE(button->HandleAllocated());
     EXPECT_FALSE(list->HandleAllocated());
     list->SetItemIndex(1);
 
     ShowAndWait(&form);
-    ASSERT_NE(form.Widget()->windowHandle(), nullptr);
-    EXPECT_EQ(form.Widget()->windowHandle()->title(), "Kept");
+    ASSERT_NE(ui::testing::WidgetOf(&form)->windowHandle(), nullptr);
+    EXPECT_EQ(ui::testing::WidgetOf(&form)->windowHandle()->title(), "Kept");
     EXPECT_EQ(form.BoundsRect(), Bounds(40, 30, 260, 180));
     EXPECT_EQ(Frame(form).topLeft(), QPoint(40, 30));
     ASSERT_TRUE(button->HandleAllocated());
-    EXPECT_TRUE(button->Widget()->isVisible());
-    EXPECT_EQ(button->Widget()->geometry(), QRect(10, 10, 80, 25));
-    EXPECT_EQ(static_cast<QPushButton*>(button->Widget())->text(), "Hide");
+    EXPECT_TRUE(ui::testing::WidgetOf(button)->isVisible());
+    EXPECT_EQ(ui::testing::WidgetOf(button)->geometry(), QRect(10, 10, 80, 25));
+    EXPECT_EQ(static_cast<QPushButton*>(ui::testing::WidgetOf(button))->text(), "Hide");
     ASSERT_TRUE(list->HandleAllocated());
-    EXPECT_EQ(static_cast<QComboBox*>(list->Widget())->currentText(), "0 to 10 Volts");
+    EXPECT_EQ(static_cast<QComboBox*>(ui::testing::WidgetOf(list))->currentText(), "0 to 10 Volts");
     ASSERT_TRUE(memo->HandleAllocated());
     EXPECT_EQ(scrolled(), 25) << "the memo starts at the top again";
 }
@@ -407,11 +408,11 @@ TEST_P(WindowFlagTest, ReachTheWindowAndKeepItShown) {
     ShowAndWait(&form);
     GetParam().Set(form);
     ui::testing::ProcessEvents();
-    const Qt::WindowFlags flags = form.Widget()->windowFlags();
+    const Qt::WindowFlags flags = ui::testing::WidgetOf(&form)->windowFlags();
     EXPECT_EQ(flags & Qt::WindowType_Mask, GetParam().Type);
     EXPECT_EQ(flags & GetParam().Hints, GetParam().Hints);
     EXPECT_EQ(flags.testFlag(Qt::WindowStaysOnTopHint), GetParam().Hints.testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_TRUE(form.Widget()->isVisible());
+    EXPECT_TRUE(ui::testing::WidgetOf(&form)->isVisible());
     EXPECT_TRUE(form.Visible());
 }
 

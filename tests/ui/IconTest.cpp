@@ -6,6 +6,7 @@
 #include "ui/core/Application.h"
 #include "ui/core/Form.h"
 #include "ui/testing/UiTest.h"
+#include "ui/testing/Widgets.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -29,7 +30,7 @@ TEST_F(IconTest, EveryWindowShowsThePictureAtEverySize) {
     TForm form(nullptr);
     form.SetBounds(10, 10, 200, 100);
     ui::testing::ShowAndWait(&form);
-    const QIcon icon = form.Widget()->windowIcon();
+    const QIcon icon = ui::testing::WidgetOf(&form)->windowIcon();
     ASSERT_FALSE(icon.isNull());
     // Red in the middle, blue at the edge, as the picture has it (give or take the rounding of
     // the renderer's blending).

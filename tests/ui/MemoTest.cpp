@@ -3,6 +3,7 @@
 // windows.
 
 #include "TwoWindows.h"
+#include "ui/testing/Widgets.h"
 
 #include "NamedRow.h"
 #include "ui/controls/Button.h"
@@ -20,7 +21,7 @@ namespace uit = ui::testing;
 using Lines = std::vector<std::string>;
 
 QPlainTextEdit* EditOf(TMemo* memo) {
-    return static_cast<QPlainTextEdit*>(memo->Widget());
+    return static_cast<QPlainTextEdit*>(ui::testing::WidgetOf(memo));
 }
 
 struct TLinesCase : TNamedRow {

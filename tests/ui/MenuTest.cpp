@@ -4,6 +4,7 @@
 #include "ui/core/Form.h"
 #include "ui/core/MenuItem.h"
 #include "ui/testing/UiTest.h"
+#include "ui/testing/Widgets.h"
 
 #include <QAction>
 #include <QMenu>
@@ -81,7 +82,7 @@ protected:
         return item;
     }
 
-    QMenuBar* Bar() const { return Form->Widget()->findChild<QMenuBar*>(); }
+    QMenuBar* Bar() const { return ui::testing::WidgetOf(Form)->findChild<QMenuBar*>(); }
     QAction* BarAction(int index) const { return Bar()->actions().at(index); }
     QAction* MenuAction(int bar, int index) const { return BarAction(bar)->menu()->actions().at(index); }
 
@@ -237,11 +238,11 @@ TEST_F(MenuTest, ClickingAnEntryWithTheMouseFiresItsOnClick) {
 TEST_F(MenuTest, AShortCutPicksItsEntryUntilItIsTakenAway) {
     Open->SetShortCut("Ctrl+O");
     EXPECT_EQ(MenuAction(0, 0)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
-    QTest::keyClick(Form->Widget(), Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(ui::testing::WidgetOf(Form), Qt::Key_O, Qt::ControlModifier);
     ui::testing::ProcessEvents();
     EXPECT_EQ(Clicked, (Captions{"&Open"}));
     Open->SetShortCut("");
-    QTest::keyClick(Form->Widget(), Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(ui::testing::WidgetOf(Form), Qt::Key_O, Qt::ControlModifier);
     ui::testing::ProcessEvents();
     EXPECT_EQ(Clicked, (Captions{"&Open"}));
 }

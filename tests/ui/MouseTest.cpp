@@ -6,6 +6,7 @@
 #include "ui/core/Form.h"
 #include "ui/core/GraphicControl.h"
 #include "ui/testing/UiTest.h"
+#include "ui/testing/Widgets.h"
 
 #include <QTest>
 #include <QWidget>
@@ -174,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(MouseClickTest, PressInsideAndReleaseOutsideGivesNoClick) {
-    QWidget* surface = Panel->ClientWidget();
+    QWidget* surface = ui::testing::ClientWidgetOf(Panel);
     QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(40, 70));
     QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(250, 150));
     ui::testing::ProcessEvents();
@@ -183,7 +184,7 @@ TEST_F(MouseClickTest, PressInsideAndReleaseOutsideGivesNoClick) {
 }
 
 TEST_F(MouseClickTest, PressAndReleaseInsideAtDifferentPointsIsAClick) {
-    QWidget* surface = Panel->ClientWidget();
+    QWidget* surface = ui::testing::ClientWidgetOf(Panel);
     QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(40, 70));
     QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(22, 22));
     ui::testing::ProcessEvents();

@@ -8,6 +8,7 @@
 #include "ui/core/Form.h"
 #include "ui/core/GraphicControl.h"
 #include "ui/testing/UiTest.h"
+#include "ui/testing/Widgets.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -164,8 +165,8 @@ TEST_P(PaintTest, RepaintPaintsTheControlsAreaAtOnceAndNoMore) {
 
 TEST_P(PaintTest, ARepaintReachesTheScreen) {
     Blue->SetFillColor(clLime);
-    QWidget* window = Form->Widget();
-    const QPoint at = Host->ClientWidget()->mapTo(window, QPoint(60, 50));
+    QWidget* window = ui::testing::WidgetOf(Form);
+    const QPoint at = ui::testing::ClientWidgetOf(Host)->mapTo(window, QPoint(60, 50));
     auto onScreen = [&] {
         const QImage shot = window->screen()->grabWindow(window->winId(), at.x(), at.y(), 1, 1).toImage();
         return shot.pixelColor(0, 0) == QColor(0, 255, 0);
@@ -237,7 +238,7 @@ TEST_P(PaintTest, AWindowBetweenTwoPartsMarkedAtOnceKeepsItsPixels) {
 // Rendered into an image of its own at an offset, a window paints at that offset and no pixel
 // of the image around it.
 TEST_P(PaintTest, RenderingIntoAnImagePaintsAtTheOffsetAndNothingAround) {
-    QWidget* widget = Host->ClientWidget();
+    QWidget* widget = ui::testing::ClientWidgetOf(Host);
     QImage image(widget->size() + QSize(40, 30), QImage::Format_RGB32);
     image.fill(Qt::green);
     widget->render(&image, QPoint(25, 15));
@@ -255,7 +256,7 @@ TEST_P(PaintTest, RenderingIntoAnImagePaintsAtTheOffsetAndNothingAround) {
 // A region of many rectangles (a window around many child windows) is painted at once, straight
 // into the image, and the pixels between its rectangles stay as they were.
 TEST_P(PaintTest, RenderingARegionOfManyRectanglesPaintsThemAndNothingBetween) {
-    QWidget* widget = Host->ClientWidget();
+    QWidget* widget = ui::testing::ClientWidgetOf(Host);
     QRegion stripes;
     for (int y = 0; y < widget->height(); y += 4)
         stripes += QRect(0, y, widget->width(), 2);

@@ -3,6 +3,7 @@
 // its entries and selection without a window and across windows.
 
 #include "TwoWindows.h"
+#include "ui/testing/Widgets.h"
 
 #include "ui/controls/RadioGroup.h"
 #include "ui/qt/QtConvert.h"
@@ -20,7 +21,8 @@ namespace uit = ui::testing;
 // The buttons of the entries; those of entries before a change are hidden until they go.
 std::vector<QRadioButton*> ButtonsOf(TRadioGroup* group) {
     std::vector<QRadioButton*> buttons;
-    for (QRadioButton* button : group->Widget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+    for (QRadioButton* button :
+         ui::testing::WidgetOf(group)->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
         if (!button->isHidden())
             buttons.push_back(button);
     return buttons;

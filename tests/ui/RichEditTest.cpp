@@ -2,6 +2,7 @@
 // colour and font, and nothing the user does to it (typing, pasting, dropping) changes it.
 
 #include "ui/testing/RichTextFragments.h"
+#include "ui/testing/Widgets.h"
 
 #include "ui/controls/RichEdit.h"
 #include "ui/core/Form.h"
@@ -26,7 +27,7 @@ using namespace ui::testing;
 const char* const Sample = R"({\rtf1{\fonttbl{\f0\fswiss Verdana;}}{\f0\b Title}\par plain})";
 
 QTextEdit* EditOf(TRichEdit* rich) {
-    return static_cast<QTextEdit*>(rich->Widget());
+    return static_cast<QTextEdit*>(ui::testing::WidgetOf(rich));
 }
 
 class RichEditTest : public ::testing::Test {

@@ -2,6 +2,7 @@
 // its width while SimplePanel is on; it keeps them without a window and across windows.
 
 #include "TwoWindows.h"
+#include "ui/testing/Widgets.h"
 
 #include "ui/controls/StatusBar.h"
 #include "ui/qt/QtConvert.h"
@@ -16,7 +17,7 @@ namespace {
 using namespace ui;
 
 std::string Shown(TStatusBar* bar) {
-    return qt::FromQString(static_cast<QStatusBar*>(bar->Widget())->currentMessage());
+    return qt::FromQString(static_cast<QStatusBar*>(ui::testing::WidgetOf(bar))->currentMessage());
 }
 
 class StatusBarTest : public TwoWindowsTest {};
@@ -30,8 +31,9 @@ struct Field {
 // The fields that the bar's window shows for its panels, left to right.
 std::vector<Field> Fields(TStatusBar* bar) {
     std::vector<Field> fields;
-    for (const QLabel* label : bar->Widget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
-        if (label->isVisibleTo(bar->Widget()))
+    for (const QLabel* label :
+         ui::testing::WidgetOf(bar)->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        if (label->isVisibleTo(ui::testing::WidgetOf(bar)))
             fields.push_back({qt::FromQString(label->text()), label->frameStyle()});
     return fields;
 }

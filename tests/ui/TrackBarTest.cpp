@@ -3,6 +3,7 @@
 // to an end. It keeps its range and position without a window and across windows.
 
 #include "TwoWindows.h"
+#include "ui/testing/Widgets.h"
 
 #include "NamedRow.h"
 #include "ui/controls/TrackBar.h"
@@ -17,7 +18,7 @@ using namespace ui;
 namespace uit = ui::testing;
 
 QSlider* SliderOf(TTrackBar* bar) {
-    return static_cast<QSlider*>(bar->Widget());
+    return static_cast<QSlider*>(ui::testing::WidgetOf(bar));
 }
 
 void ExpectShown(TTrackBar* bar) {

@@ -1,4 +1,5 @@
 #include "ui/controls/Button.h"
+#include "ui/qt/NativeWidget.h"
 
 #include "ui/qt/ButtonWidget.h"
 #include "ui/qt/Guarded.h"
@@ -12,17 +13,18 @@ TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
 }
 
 qt::ButtonWidget* TButton::Button() const {
-    return static_cast<qt::ButtonWidget*>(Widget());
+    return static_cast<qt::ButtonWidget*>(qt::WidgetOf(Handle()));
 }
 
-QWidget* TButton::CreateWidget(QWidget* parentWidget) {
+std::unique_ptr<TNativeWindow> TButton::CreateWindowHandle(TNativeWindow* parent) {
+    QWidget* parentWidget = qt::ClientWidgetOf(parent);
     auto* button = new qt::ButtonWidget(Peer(), parentWidget);
     QObject::connect(button, &QPushButton::clicked, [this] { qt::Guarded([this] { Click(); }); });
-    return button;
+    return std::make_unique<qt::NativeWidget>(button, *Peer());
 }
 
-void TButton::UpdateWidget() {
-    TWinControl::UpdateWidget();
+void TButton::ApplyHandle() {
+    TWinControl::ApplyHandle();
     Button()->setText(qt::ToQString(Caption()));
     ApplyRoles();
 }

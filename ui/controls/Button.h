@@ -5,6 +5,8 @@
 
 #include "ui/core/WinControl.h"
 
+#include <memory>
+
 namespace ui {
 
 namespace qt {
@@ -24,8 +26,8 @@ public:
     TAccessibleRole AccessibleRole() const override { return TAccessibleRole::arButton; }
 
 protected:
-    QWidget* CreateWidget(QWidget* parentWidget) override;
-    void UpdateWidget() override;
+    std::unique_ptr<TNativeWindow> CreateWindowHandle(TNativeWindow* parent) override;
+    void ApplyHandle() override;
     void TextChanged() override;
     std::string DefaultAccessibleName() const override { return SpokenCaption(Caption()); }
 

@@ -1,4 +1,5 @@
 #include "ui/controls/ComboBox.h"
+#include "ui/qt/NativeWidget.h"
 
 #include "ui/controls/ComboBoxStrings.h"
 #include "ui/qt/Accessibility.h"
@@ -131,12 +132,13 @@ void TComboBox::AccessiblePress() {
 }
 
 QComboBox* TComboBox::Combo() const {
-    return static_cast<QComboBox*>(Widget());
+    return static_cast<QComboBox*>(qt::WidgetOf(Handle()));
 }
 
 // Only the user's choices and edits come back from the window; what the program sets goes
 // to the window without an echo.
-QWidget* TComboBox::CreateWidget(QWidget* parentWidget) {
+std::unique_ptr<TNativeWindow> TComboBox::CreateWindowHandle(TNativeWindow* parent) {
+    QWidget* parentWidget = qt::ClientWidgetOf(parent);
     auto* combo = new qt::Host<QComboBox>(Peer(), parentWidget);
     combo->setInsertPolicy(QComboBox::NoInsert);
     // Keys reach the edit field through the box, the mouse reaches it directly (below).
@@ -144,11 +146,11 @@ QWidget* TComboBox::CreateWidget(QWidget* parentWidget) {
     QObject::connect(combo, &QComboBox::activated,
                      [this](int index) { qt::Guarded([&] { UserChose(index); }); });
     qt::SpeakFor(combo, AccessibleSide());
-    return combo;
+    return std::make_unique<qt::NativeWidget>(combo, *Peer());
 }
 
-void TComboBox::UpdateWidget() {
-    TWinControl::UpdateWidget();
+void TComboBox::ApplyHandle() {
+    TWinControl::ApplyHandle();
     ApplyStyle();
     ApplyEntries();
     ApplySelection();

@@ -57,8 +57,8 @@ public:
 protected:
     // Fires OnChange.
     virtual void Change();
-    QWidget* CreateWidget(QWidget* parentWidget) override;
-    void UpdateWidget() override;
+    std::unique_ptr<TNativeWindow> CreateWindowHandle(TNativeWindow* parent) override;
+    void ApplyHandle() override;
     // The style that the stored form gave reaches the window now.
     void Loaded() override;
     // The program's text: an edit field shows it and selects the first entry that equals it

@@ -1,4 +1,5 @@
 #include "ui/controls/GroupBox.h"
+#include "ui/qt/NativeWidget.h"
 
 #include "ui/qt/Accessibility.h"
 #include "ui/qt/QtConvert.h"
@@ -17,7 +18,7 @@ TGroupBox::TGroupBox(TComponent* AOwner) : TWinControl(AOwner) {
 }
 
 QGroupBox* TGroupBox::GroupWidget() const {
-    return static_cast<QGroupBox*>(Widget());
+    return static_cast<QGroupBox*>(qt::WidgetOf(Handle()));
 }
 
 namespace {
@@ -32,17 +33,18 @@ QStyle* ClassicFrameStyle() {
 
 } // namespace
 
-QWidget* TGroupBox::CreateWidget(QWidget* parentWidget) {
+std::unique_ptr<TNativeWindow> TGroupBox::CreateWindowHandle(TNativeWindow* parent) {
+    QWidget* parentWidget = qt::ClientWidgetOf(parent);
     auto* box = new qt::Host<QGroupBox>(Peer(), parentWidget);
     if (QStyle* style = ClassicFrameStyle())
         box->setStyle(style);
     // The layer's interface, which holds the box's graphic children too.
     qt::SpeakFor(box, AccessibleSide());
-    return box;
+    return std::make_unique<qt::NativeWidget>(box, *Peer());
 }
 
-void TGroupBox::UpdateWidget() {
-    TWinControl::UpdateWidget();
+void TGroupBox::ApplyHandle() {
+    TWinControl::ApplyHandle();
     GroupWidget()->setTitle(qt::ToQString(Caption()));
     ApplyColor();
 }

@@ -5,6 +5,8 @@
 
 #include "ui/core/WinControl.h"
 
+#include <memory>
+
 class QGroupBox;
 
 namespace ui {
@@ -18,8 +20,8 @@ public:
     TAccessibleRole AccessibleRole() const override { return TAccessibleRole::arGrouping; }
 
 protected:
-    QWidget* CreateWidget(QWidget* parentWidget) override;
-    void UpdateWidget() override;
+    std::unique_ptr<TNativeWindow> CreateWindowHandle(TNativeWindow* parent) override;
+    void ApplyHandle() override;
     void TextChanged() override;
     void ColorChanged() override;
     void FontChanged() override;

@@ -1,4 +1,5 @@
 #include "ui/controls/Memo.h"
+#include "ui/qt/NativeWidget.h"
 
 #include "ui/controls/MemoStrings.h"
 #include "ui/qt/Guarded.h"
@@ -33,34 +34,37 @@ TStrings* TMemo::Lines() const {
     return FLines.get();
 }
 
-QWidget* TMemo::CreateWidget(QWidget* parentWidget) {
+std::unique_ptr<TNativeWindow> TMemo::CreateWindowHandle(TNativeWindow* parent) {
+    QWidget* parentWidget = qt::ClientWidgetOf(parent);
     auto* edit = new qt::Host<QPlainTextEdit>(Peer(), parentWidget);
     // Tab moves the focus on, as in a form's other controls.
     edit->setTabChangesFocus(true);
     qt::GuardPaste(edit);
     QObject::connect(edit, &QPlainTextEdit::textChanged,
                      [this, edit] { qt::Guarded([&] { SetText(qt::FromQString(edit->toPlainText())); }); });
-    return edit;
+    return std::make_unique<qt::NativeWidget>(edit, *Peer());
 }
 
-void TMemo::UpdateWidget() {
-    TWinControl::UpdateWidget();
+void TMemo::ApplyHandle() {
+    TWinControl::ApplyHandle();
     ApplyOptions();
     TextChanged();
     if (FKeptScroll)
-        EditOf(Widget())->verticalScrollBar()->setValue(*std::exchange(FKeptScroll, std::nullopt));
+        EditOf(qt::WidgetOf(Handle()))
+            ->verticalScrollBar()
+            ->setValue(*std::exchange(FKeptScroll, std::nullopt));
 }
 
 void TMemo::WindowGoing() {
-    FKeptScroll = EditOf(Widget())->verticalScrollBar()->value();
+    FKeptScroll = EditOf(qt::WidgetOf(Handle()))->verticalScrollBar()->value();
 }
 
 void TMemo::TextChanged() {
     if (!HandleAllocated())
         return;
     const QString text = qt::ToQString(Text());
-    if (EditOf(Widget())->toPlainText() != text)
-        EditOf(Widget())->setPlainText(text);
+    if (EditOf(qt::WidgetOf(Handle()))->toPlainText() != text)
+        EditOf(qt::WidgetOf(Handle()))->setPlainText(text);
 }
 
 void TMemo::SetScrollBars(TScrollStyle value) {
@@ -84,7 +88,7 @@ void TMemo::SetReadOnly(bool value) {
 void TMemo::ApplyOptions() {
     if (!HandleAllocated())
         return;
-    QPlainTextEdit* edit = EditOf(Widget());
+    QPlainTextEdit* edit = EditOf(qt::WidgetOf(Handle()));
     qt::ApplyScrollBars(*edit, HasVerticalBar(FScrollBars), HasHorizontalBar(FScrollBars), FWordWrap);
     edit->setReadOnly(FReadOnly);
 }

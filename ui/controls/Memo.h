@@ -39,8 +39,8 @@ public:
     TAccessibleRole AccessibleRole() const override { return TAccessibleRole::arText; }
 
 protected:
-    QWidget* CreateWidget(QWidget* parentWidget) override;
-    void UpdateWidget() override;
+    std::unique_ptr<TNativeWindow> CreateWindowHandle(TNativeWindow* parent) override;
+    void ApplyHandle() override;
     void WindowGoing() override;
     void TextChanged() override;
 

@@ -1,4 +1,5 @@
 #include "ui/controls/RadioGroup.h"
+#include "ui/qt/NativeWidget.h"
 
 #include "ui/base/Exception.h"
 #include "ui/qt/Guarded.h"
@@ -62,8 +63,8 @@ void TRadioGroup::ItemsChanged() {
     BuildButtons();
 }
 
-void TRadioGroup::UpdateWidget() {
-    TGroupBox::UpdateWidget();
+void TRadioGroup::ApplyHandle() {
+    TGroupBox::ApplyHandle();
     BuildButtons();
 }
 

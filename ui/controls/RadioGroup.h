@@ -32,7 +32,7 @@ public:
     void Loaded() override;
 
 protected:
-    void UpdateWidget() override;
+    void ApplyHandle() override;
     void BoundsChanged() override;
     void FontChanged() override;
 

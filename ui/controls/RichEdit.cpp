@@ -1,4 +1,5 @@
 #include "ui/controls/RichEdit.h"
+#include "ui/qt/NativeWidget.h"
 
 #include "ui/qt/PasteGuard.h"
 #include "ui/qt/QtConvert.h"
@@ -49,18 +50,19 @@ void TRichEdit::LoadRichText(const std::string& rtf) {
 }
 
 // Read-only, the box takes no paste or drop; the guard keeps it so should that change.
-QWidget* TRichEdit::CreateWidget(QWidget* parentWidget) {
+std::unique_ptr<TNativeWindow> TRichEdit::CreateWindowHandle(TNativeWindow* parent) {
+    QWidget* parentWidget = qt::ClientWidgetOf(parent);
     auto* edit = new RichTextWidget(Peer(), parentWidget);
     qt::GuardPaste(edit);
     edit->setReadOnly(true);
     edit->setUndoRedoEnabled(false);
     // Tab moves the focus on, as in a form's other controls.
     edit->setTabChangesFocus(true);
-    return edit;
+    return std::make_unique<qt::NativeWidget>(edit, *Peer());
 }
 
-void TRichEdit::UpdateWidget() {
-    TWinControl::UpdateWidget();
+void TRichEdit::ApplyHandle() {
+    TWinControl::ApplyHandle();
     ApplyOptions();
     ApplyColor();
     ApplyDocument();
@@ -101,7 +103,7 @@ void TRichEdit::SetWordWrap(bool value) {
 void TRichEdit::ApplyDocument() {
     if (!HandleAllocated())
         return;
-    QTextEdit* edit = EditOf(Widget());
+    QTextEdit* edit = EditOf(qt::WidgetOf(Handle()));
     qt::FillTextDocument(*edit->document(), FDocument, *Font(), SchemeOn(Color()));
     // The caret moved along with what was put in; a reader starts at the top.
     edit->moveCursor(QTextCursor::Start);
@@ -110,14 +112,14 @@ void TRichEdit::ApplyDocument() {
 void TRichEdit::ApplyOptions() {
     if (!HandleAllocated())
         return;
-    qt::ApplyScrollBars(*EditOf(Widget()), HasVerticalBar(FScrollBars), HasHorizontalBar(FScrollBars),
-                        FWordWrap);
+    qt::ApplyScrollBars(*EditOf(qt::WidgetOf(Handle())), HasVerticalBar(FScrollBars),
+                        HasHorizontalBar(FScrollBars), FWordWrap);
 }
 
 void TRichEdit::ApplyColor() {
     if (!HandleAllocated())
         return;
-    qt::ApplyColors(*Widget(), QPalette::Base, Color(), Font()->Color());
+    qt::ApplyColors(*qt::WidgetOf(Handle()), QPalette::Base, Color(), Font()->Color());
 }
 
 } // namespace ui

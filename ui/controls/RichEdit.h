@@ -8,7 +8,9 @@
 
 #include "ui/controls/Memo.h"
 #include "ui/core/WinControl.h"
+
 #include "ui/richtext/RichDocument.h"
+#include <memory>
 
 #include <string>
 
@@ -34,8 +36,8 @@ public:
     TAccessibleRole AccessibleRole() const override { return TAccessibleRole::arText; }
 
 protected:
-    QWidget* CreateWidget(QWidget* parentWidget) override;
-    void UpdateWidget() override;
+    std::unique_ptr<TNativeWindow> CreateWindowHandle(TNativeWindow* parent) override;
+    void ApplyHandle() override;
     void TextChanged() override;
     void FontChanged() override;
     void ColorChanged() override;

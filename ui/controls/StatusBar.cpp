@@ -1,4 +1,5 @@
 #include "ui/controls/StatusBar.h"
+#include "ui/qt/NativeWidget.h"
 
 #include "ui/base/Exception.h"
 #include "ui/qt/QtConvert.h"
@@ -14,12 +15,13 @@ TStatusBar::TStatusBar(TComponent* AOwner) : TWinControl(AOwner) {
     SetAlign(TAlign::alBottom);
 }
 
-QWidget* TStatusBar::CreateWidget(QWidget* parentWidget) {
-    return new qt::Host<QStatusBar>(Peer(), parentWidget);
+std::unique_ptr<TNativeWindow> TStatusBar::CreateWindowHandle(TNativeWindow* parent) {
+    return std::make_unique<qt::NativeWidget>(new qt::Host<QStatusBar>(Peer(), qt::ClientWidgetOf(parent)),
+                                              *Peer());
 }
 
-void TStatusBar::UpdateWidget() {
-    TWinControl::UpdateWidget();
+void TStatusBar::ApplyHandle() {
+    TWinControl::ApplyHandle();
     ApplyPanels();
     ApplyText();
 }
@@ -58,7 +60,7 @@ int FrameOf(TStatusPanelBevel bevel) {
 void TStatusBar::ApplyPanels() {
     if (!HandleAllocated())
         return;
-    auto* bar = static_cast<QStatusBar*>(Widget());
+    auto* bar = static_cast<QStatusBar*>(qt::WidgetOf(Handle()));
     for (QLabel* field : bar->findChildren<QLabel*>(PanelObjectName, Qt::FindDirectChildrenOnly))
         delete field;
     for (const auto& panel : FPanels) {
@@ -88,7 +90,7 @@ void TStatusBar::ApplyText() {
     AccessibleChanged(TAccessibleChange::acName);
     if (!HandleAllocated())
         return;
-    auto* bar = static_cast<QStatusBar*>(Widget());
+    auto* bar = static_cast<QStatusBar*>(qt::WidgetOf(Handle()));
     if (FSimplePanel)
         bar->showMessage(qt::ToQString(FSimpleText));
     else

@@ -32,8 +32,8 @@ public:
 protected:
     // The text it shows.
     std::string DefaultAccessibleName() const override { return FSimplePanel ? FSimpleText : std::string(); }
-    QWidget* CreateWidget(QWidget* parentWidget) override;
-    void UpdateWidget() override;
+    std::unique_ptr<TNativeWindow> CreateWindowHandle(TNativeWindow* parent) override;
+    void ApplyHandle() override;
 
 private:
     void ApplyText();

@@ -1,4 +1,5 @@
 #include "ui/controls/TrackBar.h"
+#include "ui/qt/NativeWidget.h"
 
 #include "ui/qt/Accessibility.h"
 #include "ui/qt/Guarded.h"
@@ -16,19 +17,20 @@ TTrackBar::TTrackBar(TComponent* AOwner) : TWinControl(AOwner) {
 }
 
 qt::TrackBarSlider* TTrackBar::Slider() const {
-    return static_cast<qt::TrackBarSlider*>(Widget());
+    return static_cast<qt::TrackBarSlider*>(qt::WidgetOf(Handle()));
 }
 
-QWidget* TTrackBar::CreateWidget(QWidget* parentWidget) {
+std::unique_ptr<TNativeWindow> TTrackBar::CreateWindowHandle(TNativeWindow* parent) {
+    QWidget* parentWidget = qt::ClientWidgetOf(parent);
     auto* slider = new qt::TrackBarSlider(Peer(), parentWidget);
     QObject::connect(slider, &QSlider::valueChanged,
                      [this](int value) { qt::Guarded([&] { SliderMoved(value); }); });
     qt::SpeakFor(slider, AccessibleSide());
-    return slider;
+    return std::make_unique<qt::NativeWidget>(slider, *Peer());
 }
 
-void TTrackBar::UpdateWidget() {
-    TWinControl::UpdateWidget();
+void TTrackBar::ApplyHandle() {
+    TWinControl::ApplyHandle();
     ApplyLook();
     ApplyParams();
 }

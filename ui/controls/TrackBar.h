@@ -4,6 +4,8 @@
 
 #include "ui/core/WinControl.h"
 
+#include <memory>
+
 #include <functional>
 
 namespace ui {
@@ -55,8 +57,8 @@ public:
 protected:
     // Fires OnChange.
     virtual void Changed();
-    QWidget* CreateWidget(QWidget* parentWidget) override;
-    void UpdateWidget() override;
+    std::unique_ptr<TNativeWindow> CreateWindowHandle(TNativeWindow* parent) override;
+    void ApplyHandle() override;
 
 private:
     qt::TrackBarSlider* Slider() const;

@@ -1,8 +1,8 @@
 #include "ui/core/Control.h"
 
 #include "ui/base/Exception.h"
+#include "ui/core/CoreBackend.h"
 #include "ui/core/WinControl.h"
-#include "ui/qt/Accessibility.h"
 
 #include <algorithm>
 
@@ -19,7 +19,8 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FFont(std::make_uni
 TControl::~TControl() {
     if (FParent)
         FParent->RemoveControl(this);
-    qt::ForgetGraphic(*this);
+    if (CoreBackendInstalled())
+        CoreBackend().ForgetGraphic(*this);
 }
 
 void TControl::SetParent(TWinControl* parent) {
@@ -288,17 +289,19 @@ TRect TControl::AccessibleBounds() const {
     return Bounds(origin.X, origin.Y, FWidth, FHeight);
 }
 
-QWidget* TControl::AccessibleParentWindow() const {
-    return FParent ? FParent->ClientWidget() : nullptr;
+TNativeWindow* TControl::AccessibleParentWindow() const {
+    return FParent ? FParent->ClientHandle() : nullptr;
 }
 
 void TControl::AccessibleItemChanged(int index) {
-    qt::AnnounceItem(*this, index);
+    if (CoreBackendInstalled())
+        CoreBackend().AnnounceGraphicItem(*this, index);
 }
 
 // A graphic control speaks through an interface of its own; windowed controls through their window.
 void TControl::AccessibleChanged(TAccessibleChange change) {
-    qt::Announce(*this, change);
+    if (CoreBackendInstalled())
+        CoreBackend().AnnounceGraphic(*this, change);
 }
 
 void TControl::SetAlign(TAlign value) {

@@ -3,9 +3,9 @@
 // mouse input, and the message dispatch that every control shares.
 
 #include "ui/base/Messages.h"
+#include "ui/core/AccessiblePeer.h"
 #include "ui/core/Component.h"
 #include "ui/graphics/GraphicsObjects.h"
-#include "ui/qt/AccessiblePeer.h"
 
 #include <memory>
 #include <string>
@@ -206,7 +206,7 @@ private:
     TObject& AccessibleObject() override { return *this; }
     TRect AccessibleBounds() const override;
     std::vector<TAccessibleChild> AccessibleChildren() const override { return {}; }
-    QWidget* AccessibleParentWindow() const override;
+    TNativeWindow* AccessibleParentWindow() const override;
 
     void RememberAnchorOrigin();
     void PassToParent(TMessage& message);

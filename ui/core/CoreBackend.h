@@ -5,6 +5,7 @@
 // program's icon, and the system's colours. A backend implements it, and ui::Start installs it
 // before the application starts.
 
+#include "ui/base/Accessibility.h"
 #include "ui/base/Types.h"
 
 #include <cstdint>
@@ -16,6 +17,10 @@
 
 namespace ui {
 
+class TAccessiblePeer;
+class TFormWindow;
+class TNativeWindow;
+class TWindowPeer;
 struct TFileType;
 struct TSaveChoice;
 
@@ -59,6 +64,18 @@ public:
     virtual void Post(std::function<void()> task) = 0;
     // Timers whose ticks go to tick, with the timer's number.
     virtual std::unique_ptr<TTimers> NewTimers(std::function<void(uintptr_t id)> tick) = 0;
+
+    // A window that its control paints itself, in the client window of parent (nullptr: a
+    // top-level one), reporting to peer and speaking for the control to assistive technology.
+    virtual std::unique_ptr<TNativeWindow> NewSurface(TWindowPeer& peer, TAccessiblePeer& accessible,
+                                                      TNativeWindow* parent) = 0;
+    // The top-level window of a form, hidden.
+    virtual std::unique_ptr<TFormWindow> NewFormWindow(TWindowPeer& peer, TAccessiblePeer& accessible) = 0;
+    // A graphic control speaks through what the backend makes for it: what changed of it or of
+    // one of its items, and that it is gone.
+    virtual void AnnounceGraphic(TAccessiblePeer& graphic, TAccessibleChange change) = 0;
+    virtual void AnnounceGraphicItem(TAccessiblePeer& graphic, int index) = 0;
+    virtual void ForgetGraphic(TAccessiblePeer& graphic) = 0;
 
     // A modal box over the active window with the text, the caption and the buttons and icon that
     // the MB_ flags ask for (TApplication); answers the ID of the button pressed.

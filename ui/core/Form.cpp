@@ -1,16 +1,10 @@
 #include "ui/core/Form.h"
 
 #include "ui/core/Application.h"
+#include "ui/core/CoreBackend.h"
 #include "ui/core/MenuItem.h"
 #include "ui/core/Screen.h"
-#include "ui/qt/Accessibility.h"
-#include "ui/qt/FormWindow.h"
-#include "ui/qt/MenuBarMirror.h"
-#include "ui/qt/QtConvert.h"
-#include "ui/qt/Surface.h"
 
-#include <QMargins>
-#include <QVBoxLayout>
 #include <algorithm>
 
 namespace ui {
@@ -31,70 +25,45 @@ TCustomForm::~TCustomForm() {
     SetMenu(nullptr);
 }
 
-QWidget* TCustomForm::CreateWidget(QWidget*) {
-    FWindow = new qt::FormWindow(Peer());
-    auto* layout = new QVBoxLayout(FWindow);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    FClient = new qt::Surface(Peer(), FWindow);
-    FClient->setFocusPolicy(Qt::NoFocus);
-    layout->addWidget(FClient);
-    qt::SpeakFor(FWindow, AccessibleSide(), qt::TAccessiblePart::Frame);
-    qt::SpeakFor(FClient, AccessibleSide(), qt::TAccessiblePart::Client);
-    return FWindow;
+std::unique_ptr<TNativeWindow> TCustomForm::CreateWindowHandle(TNativeWindow*) {
+    std::unique_ptr<TFormWindow> window = CoreBackend().NewFormWindow(*Peer(), *AccessibleSide());
+    FWindow = window.get();
+    return window;
 }
 
-QWidget* TCustomForm::ClientWidget() const {
-    return FClient;
-}
-
-void TCustomForm::UpdateWidget() {
-    FWindow->setWindowTitle(qt::ToQString(Caption()));
-    FWindow->setFont(qt::ToQFont(*Font()));
-    ApplyWindowFlags();
+void TCustomForm::ApplyHandle() {
+    FWindow->SetCaption(Caption());
+    FWindow->SetFont(*Font(), false);
+    ApplyWindowStyle();
     ApplyFrameGeometry();
 }
 
-void TCustomForm::ApplyWindowFlags() {
-    Qt::WindowFlags flags = Qt::Window;
-    if (FBorderStyle == TFormBorderStyle::bsToolWindow || FBorderStyle == TFormBorderStyle::bsSizeToolWin)
-        flags = Qt::Tool;
-    else if (FBorderStyle == TFormBorderStyle::bsDialog)
-        flags = Qt::Dialog;
-    if (FBorderStyle == TFormBorderStyle::bsNone)
-        flags |= Qt::FramelessWindowHint;
-    if (FFormStyle == TFormStyle::fsStayOnTop)
-        flags |= Qt::WindowStaysOnTopHint;
-    const bool wasVisible = FWindow->isVisible();
-    FWindow->setWindowFlags(flags);
-    if (wasVisible)
-        FWindow->show();
+void TCustomForm::ApplyWindowStyle() {
+    FWindow->SetStyle(FBorderStyle, FFormStyle == TFormStyle::fsStayOnTop);
 }
 
-// Qt places the window by its client area; the form's bounds are the outer frame, and the
-// backend knows the frame. Nothing is given to the window before it is first shown, when its
-// place is settled: a window that the window manager is to place must never have been placed.
+// The form's bounds are the outer frame, and the backend knows the frame. Nothing is given to the
+// window before it is first shown, when its place is settled: a window that the window manager
+// is to place must never have been placed. The window may not take the size asked for (a minimum
+// size): the bounds follow it.
 void TCustomForm::ApplyFrameGeometry() {
     // While maximised or minimised the window manager owns the geometry.
-    if (!FWindow || FSyncingGeometry || !FPlaced ||
-        (FWindow->isVisible() && FWindow->windowState() != Qt::WindowNoState))
+    if (!FWindow || !FPlaced || (FWindow->IsVisible() && FWindow->State() != TWindowState::wsNormal))
         return;
     FollowGivenClientSize();
-    FSyncingGeometry = true;
-    FWindow->SetOuterGeometry(qt::ToQRect(BoundsRect()), FPlaceByManager);
-    FSyncingGeometry = false;
-    // The window may not take the size asked for (a minimum size): the bounds follow it.
-    FrameChanged();
+    FWindow->SetOuterBounds(BoundsRect(), FPlaceByManager);
+    if (FWindow->IsVisible())
+        FrameChanged(FWindow->FrameChange());
 }
 
 // A client size the program gave holds until it gives an outer size or the user resizes the
 // window: the frame around it is whatever the window manager's turns out to be.
 void TCustomForm::FollowGivenClientSize() {
-    const QSize around = AroundClient();
+    const TPoint around = AroundClient();
     if (FGivenClientWidth >= 0)
-        FWidth = FGivenClientWidth + around.width();
+        FWidth = FGivenClientWidth + around.X;
     if (FGivenClientHeight >= 0)
-        FHeight = FGivenClientHeight + around.height();
+        FHeight = FGivenClientHeight + around.Y;
 }
 
 void TCustomForm::SetBounds(int left, int top, int width, int height) {
@@ -106,53 +75,57 @@ void TCustomForm::SetBounds(int left, int top, int width, int height) {
 }
 
 void TCustomForm::SetClientWidth(int v) {
-    SetBounds(FLeft, FTop, v + AroundClient().width(), FHeight);
+    SetBounds(FLeft, FTop, v + AroundClient().X, FHeight);
     FGivenClientWidth = v;
 }
 
 void TCustomForm::SetClientHeight(int v) {
-    SetBounds(FLeft, FTop, FWidth, v + AroundClient().height());
+    SetBounds(FLeft, FTop, FWidth, v + AroundClient().Y);
     FGivenClientHeight = v;
 }
 
 void TCustomForm::BoundsChanged() {
-    if (FWindowState == TWindowState::wsNormal || !FWindow->isVisible())
+    if (FWindowState == TWindowState::wsNormal || !FWindow->IsVisible())
         FRestoredBounds = BoundsRect();
     ApplyFrameGeometry();
     AlignControls();
 }
 
-// The window manager moved, resized, framed or re-stated the window. Where it stands as the
-// program put it and only the frame is new, the bounds hold and the window follows them;
-// otherwise the user or the window manager moved it, and the bounds follow the window.
-void TCustomForm::FrameChanged() {
-    if (FSyncingGeometry || !FWindow->isVisible())
-        return;
-    const Qt::WindowStates state = FWindow->windowState();
+// The window's frame changed. Restored from maximised or minimised, the form goes back to where
+// it stood; where the window stands as the program placed it (only its frame is new, or it is on
+// its way back), the bounds hold and the window follows them; otherwise the user or the window
+// manager moved it, and the bounds follow the window.
+void TCustomForm::FrameChanged(TFrameChange how) {
     const TWindowState was = FWindowState;
-    FWindowState = state & Qt::WindowMaximized   ? TWindowState::wsMaximized
-                   : state & Qt::WindowMinimized ? TWindowState::wsMinimized
-                                                 : TWindowState::wsNormal;
-    const bool normal = FWindowState == TWindowState::wsNormal;
-    const bool restored = normal && was != TWindowState::wsNormal;
-    if (restored)
-        BeginRestoring();
-    if (normal && (restored || FWindow->OnlyFrameChanged() || PutBackWhileRestoring())) {
+    FWindowState = FWindow->State();
+    if (FWindowState == TWindowState::wsNormal && was != TWindowState::wsNormal)
+        ReturnToRestoredBounds();
+    if (how == TFrameChange::fcAsPlaced) {
         ApplyFrameGeometry();
         AlignControls();
         Invalidate();
         return;
     }
-    if (normal)
-        FWindow->AcceptGeometry();
-    const QRect frame = FWindow->OuterGeometry();
-    const bool resized = frame.width() != FWidth || frame.height() != FHeight;
+    TakeFrame();
+}
+
+void TCustomForm::ReturnToRestoredBounds() {
+    FLeft = FRestoredBounds.Left;
+    FTop = FRestoredBounds.Top;
+    FWidth = FRestoredBounds.Width();
+    FHeight = FRestoredBounds.Height();
+}
+
+void TCustomForm::TakeFrame() {
+    const bool normal = FWindowState == TWindowState::wsNormal;
+    const TRect frame = FWindow->OuterBounds();
+    const bool resized = frame.Width() != FWidth || frame.Height() != FHeight;
     if (normal && resized)
         FGivenClientWidth = FGivenClientHeight = -1;
-    FLeft = frame.x();
-    FTop = frame.y();
-    FWidth = frame.width();
-    FHeight = frame.height();
+    FLeft = frame.Left;
+    FTop = frame.Top;
+    FWidth = frame.Width();
+    FHeight = frame.Height();
     if (normal)
         FRestoredBounds = BoundsRect();
     AlignControls();
@@ -161,92 +134,53 @@ void TCustomForm::FrameChanged() {
         OnResize(this);
 }
 
-// Restored, the window goes back to where it stood before. The window manager's own answers to
-// the restore may follow (openbox's puts the window where the maximised one stood, or sizes it
-// to the maximised frame's area), so what comes before the window is back is put back too.
-void TCustomForm::BeginRestoring() {
-    FLeft = FRestoredBounds.Left;
-    FTop = FRestoredBounds.Top;
-    FWidth = FRestoredBounds.Width();
-    FHeight = FRestoredBounds.Height();
-    FRestoring = TRestoring::rsReturning;
-}
-
-// While the window returns, a move is put back; another size is put back once and ends the
-// return, so that a window manager that will not have the size is not fought. Once the window
-// is back, a move is the user's and ends the return, and another size is put back once.
-bool TCustomForm::PutBackWhileRestoring() {
-    if (FRestoring == TRestoring::rsNone)
-        return false;
-    if (FWindow->AtPlacedGeometry()) {
-        FRestoring = TRestoring::rsReturned;
-        return false;
-    }
-    const bool resized = !FWindow->AtPlacedSize();
-    if (!resized && FRestoring == TRestoring::rsReturning)
-        return true;
-    FRestoring = TRestoring::rsNone;
-    return resized;
-}
-
 // Before the window is shown its layout has not run, so the client size is worked out
 // from the frame and the menu bar's height.
 int TCustomForm::ClientWidth() const {
     if (!FWindow)
         return FWidth;
-    if (FWindow->isVisible())
-        return FClient->width();
-    return FGivenClientWidth >= 0 ? FGivenClientWidth : FWidth - AroundClient().width();
+    if (FWindow->IsVisible())
+        return FWindow->ClientSize().X;
+    return FGivenClientWidth >= 0 ? FGivenClientWidth : FWidth - AroundClient().X;
 }
 
 int TCustomForm::ClientHeight() const {
     if (!FWindow)
         return FHeight;
-    if (FWindow->isVisible())
-        return FClient->height();
-    return FGivenClientHeight >= 0 ? FGivenClientHeight : FHeight - AroundClient().height();
+    if (FWindow->IsVisible())
+        return FWindow->ClientSize().Y;
+    return FGivenClientHeight >= 0 ? FGivenClientHeight : FHeight - AroundClient().Y;
 }
 
-// What the outer size holds besides the client area: the frame and the menu bar.
-QSize TCustomForm::AroundClient() const {
-    const QMargins frame = FWindow ? FWindow->FrameMargins() : QMargins();
-    const int menu = FMenuBar ? FMenuBar->Height() : 0;
-    return {frame.left() + frame.right(), frame.top() + frame.bottom() + menu};
+TPoint TCustomForm::AroundClient() const {
+    if (!FWindow)
+        return {0, 0};
+    const TMargins frame = FWindow->FrameMargins();
+    return {frame.Left + frame.Right, frame.Top + frame.Bottom + FWindow->MenuBarHeight()};
 }
 
+// Shown normal, the window goes back to where the form stood, which it is told first: showing it
+// normal reports the geometry that the window manager has at that moment.
 void TCustomForm::SetWindowState(TWindowState value) {
-    if (!StoreChanged(FWindowState, value))
+    if (!StoreChanged(FWindowState, value) || !FWindow->IsVisible())
         return;
-    if (!FWindow->isVisible())
-        return;
-    switch (value) {
-    case TWindowState::wsMaximized:
-        FWindow->showMaximized();
-        break;
-    case TWindowState::wsMinimized:
-        FWindow->showMinimized();
-        break;
-    case TWindowState::wsNormal: {
-        // Showing normal reports the geometry the window manager has at that moment.
-        const TRect restored = FRestoredBounds;
-        FWindow->showNormal();
-        SetBounds(restored.Left, restored.Top, restored.Width(), restored.Height());
+    if (value == TWindowState::wsNormal)
+        ReturnToRestoredBounds();
+    FWindow->Show(value);
+    if (value == TWindowState::wsNormal)
         ApplyFrameGeometry();
-        break;
-    }
-    }
 }
 
 void TCustomForm::SetBorderStyle(TFormBorderStyle value) {
     if (!StoreChanged(FBorderStyle, value))
         return;
-    ApplyWindowFlags();
+    ApplyWindowStyle();
 }
 
 void TCustomForm::SetFormStyle(TFormStyle value) {
     if (!StoreChanged(FFormStyle, value))
         return;
-    ApplyWindowFlags();
+    ApplyWindowStyle();
 }
 
 void TCustomForm::FitClientToControls() {
@@ -266,15 +200,15 @@ void TCustomForm::FitClientToControls() {
 }
 
 void TCustomForm::SetMinSize(int width, int height) {
-    FWindow->SetMinimumOuterSize(QSize(std::max(0, width), std::max(0, height)));
+    FWindow->SetMinimumOuterSize({std::max(0, width), std::max(0, height)});
 }
 
 bool TCustomForm::Active() const {
-    return FWindow->isActiveWindow();
+    return FWindow->IsActive();
 }
 
 void TCustomForm::TextChanged() {
-    FWindow->setWindowTitle(qt::ToQString(Caption()));
+    FWindow->SetCaption(Caption());
 }
 
 std::string TCustomForm::DefaultAccessibleName() const {
@@ -307,7 +241,7 @@ void TCustomForm::VisibleChanged() {
     if (!FWindow)
         return;
     if (!Visible()) {
-        FWindow->hide();
+        FWindow->SetVisible(false);
         if (Screen->ActiveForm() == this) {
             Screen->SetActiveForm(nullptr);
             NotifyActivation(false);
@@ -324,11 +258,7 @@ void TCustomForm::VisibleChanged() {
     FPlaceByManager = false;
     // A window is mapped in its normal bounds and then maximised: a window manager that maps a
     // window maximised works out its restored size from the maximised frame.
-    FWindow->show();
-    if (FWindowState == TWindowState::wsMaximized)
-        FWindow->showMaximized();
-    else if (FWindowState == TWindowState::wsMinimized)
-        FWindow->showMinimized();
+    FWindow->Show(FWindowState);
     AlignControls();
 }
 
@@ -347,15 +277,12 @@ void TCustomForm::AimFocus() {
 // Once the event that hid the form is over: a click that closed it is still being delivered to
 // the button and the window. A form shown again by then keeps its windows.
 void TCustomForm::ReleaseWindowLater() {
-    QMetaObject::invokeMethod(
-        FWindow,
-        [this] {
-            if (Visible())
-                return;
-            DestroyChildHandles();
-            FWindow->ReleaseNativeWindow();
-        },
-        Qt::QueuedConnection);
+    CoreBackend().Post([self = TRef<TCustomForm>(this)] {
+        if (!self || self->Visible())
+            return;
+        self->DestroyChildHandles();
+        self->FWindow->ReleaseWindow();
+    });
 }
 
 void TCustomForm::ShownChanged(bool shown) {
@@ -372,10 +299,7 @@ void TCustomForm::Show() {
 }
 
 void TCustomForm::BringToFront() {
-    if (!FWindow->isVisible())
-        return;
-    FWindow->raise();
-    FWindow->activateWindow();
+    FWindow->Activate();
 }
 
 void TCustomForm::Close() {
@@ -471,8 +395,8 @@ void TCustomForm::SetMenu(TMainMenu* menu) {
     FMenu = menu;
     if (FMenu) {
         FMenu->OnChange = [this](TMenuChange change, TMenuItem* item) {
-            if (FMenuBar)
-                FMenuBar->Follow(change, item);
+            if (FWindow)
+                FWindow->MenuChanged(change, item);
         };
     }
     ApplyMenu();
@@ -481,10 +405,7 @@ void TCustomForm::SetMenu(TMainMenu* menu) {
 void TCustomForm::ApplyMenu() {
     if (!FWindow || IsDestroying())
         return;
-    if (!FMenuBar && FMenu)
-        FMenuBar = std::make_unique<qt::MenuBarMirror>(FWindow);
-    if (FMenuBar)
-        FMenuBar->Show(FMenu);
+    FWindow->SetMenu(FMenu);
 }
 
 const std::any* TCustomForm::FindHandler(const std::string& name) const {

@@ -2,6 +2,7 @@
 // A top-level window. Left, Top, Width and Height are its outer frame on the screen;
 // ClientWidth and ClientHeight the area below its menu bar, where its children live.
 
+#include "ui/core/FormTypes.h"
 #include "ui/core/WinControl.h"
 
 #include <any>
@@ -10,32 +11,11 @@
 #include <memory>
 #include <string>
 
-class QSize;
-
 namespace ui {
 
 class TMainMenu;
 
-enum class TWindowState { wsNormal, wsMinimized, wsMaximized };
-enum class TPosition {
-    poDesigned,
-    poDefault,
-    poDefaultPosOnly,
-    poDefaultSizeOnly,
-    poScreenCenter,
-    poDesktopCenter,
-    poMainFormCenter,
-    poOwnerFormCenter
-};
-enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
-enum class TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
-enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
-
-namespace qt {
-class FormWindow;
-class MenuBarMirror;
-} // namespace qt
 
 class TCustomForm : public TWinControl {
 public:
@@ -50,7 +30,6 @@ public:
     void SetClientWidth(int v) override;
     void SetClientHeight(int v) override;
     void SetBounds(int left, int top, int width, int height) override;
-    QWidget* ClientWidget() const override;
 
     TWindowState WindowState() const { return FWindowState; }
     void SetWindowState(TWindowState value);
@@ -118,8 +97,8 @@ protected:
         FHandlers[name] = std::move(handler);
     }
 
-    QWidget* CreateWidget(QWidget* parentWidget) override;
-    void UpdateWidget() override;
+    std::unique_ptr<TNativeWindow> CreateWindowHandle(TNativeWindow* parent) override;
+    void ApplyHandle() override;
     void BoundsChanged() override;
     void VisibleChanged() override;
     void TextChanged() override;
@@ -130,27 +109,28 @@ protected:
 
 private:
     // What the window reports.
-    void FrameChanged() override;
+    void FrameChanged(TFrameChange how) override;
     void ActivationChanged(bool active) override;
     void CloseRequested() override;
     void ShownChanged(bool shown) override;
     // Sends WM_ACTIVATE, then fires OnActivate or OnDeactivate.
     void NotifyActivation(bool active);
 
-    QSize AroundClient() const;
+    // What the outer size holds besides the client area: the frame and the menu bar.
+    TPoint AroundClient() const;
     void ApplyFrameGeometry();
     void FollowGivenClientSize();
-    void BeginRestoring();
-    bool PutBackWhileRestoring();
+    // The bounds follow where the window stands now; or go back to where the form stood in the
+    // normal state.
+    void TakeFrame();
+    void ReturnToRestoredBounds();
     void PlaceOnFirstShow();
     void ApplyMenu();
-    void ApplyWindowFlags();
+    void ApplyWindowStyle();
     void ReleaseWindowLater();
     void AimFocus();
 
-    qt::FormWindow* FWindow = nullptr;
-    QWidget* FClient = nullptr;
-    std::unique_ptr<qt::MenuBarMirror> FMenuBar; // made with the first menu
+    TFormWindow* FWindow = nullptr; // the handle, as the form's window
     // A menu that is destroyed leaves the menu bar.
     TRef<TMainMenu> FMenu{[this] {
         ApplyMenu();
@@ -163,9 +143,7 @@ private:
     bool FReleaseWindowWhenHidden = false;
     bool FPlaced = false;         // shown once, so its place is settled
     bool FPlaceByManager = false; // the window manager places it when it is first shown
-    // Restored from maximised or minimised: on the way back to where it stood, or back there.
-    enum class TRestoring { rsNone, rsReturning, rsReturned } FRestoring = TRestoring::rsNone;
-    bool FSyncingGeometry = false;
+
     int FGivenClientWidth = -1, FGivenClientHeight = -1; // -1: none given
     TRect FRestoredBounds; // the outer frame in the normal state, kept while maximised
     TRef<TWinControl> FActiveControl;

@@ -1,17 +1,11 @@
 #include "ui/core/WinControl.h"
 
 #include "ui/base/Exception.h"
+#include "ui/core/CoreBackend.h"
 #include "ui/core/GraphicControl.h"
 #include "ui/core/Screen.h"
 #include "ui/graphics/Bitmap.h"
-#include "ui/qt/Accessibility.h"
-#include "ui/qt/EventBridge.h"
-#include "ui/qt/QtConvert.h"
-#include "ui/qt/Surface.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <QWidget>
 #include <algorithm>
 
 namespace ui {
@@ -63,11 +57,11 @@ void TWinControl::SetChildOrder(TControl* control, int order) {
     FControls.erase(it);
     order = std::clamp(order, 0, ControlCount());
     FControls.insert(FControls.begin() + order, control);
-    if (auto* win = dynamic_cast<TWinControl*>(control); win && win->FWidget) {
+    if (auto* win = dynamic_cast<TWinControl*>(control); win && win->FHandle) {
         if (order == ControlCount() - 1)
-            win->FWidget->raise();
+            win->FHandle->Raise();
         else
-            win->FWidget->lower();
+            win->FHandle->Lower();
     }
     InvalidateRect(control->BoundsRect());
 }
@@ -84,15 +78,14 @@ TControl* TWinControl::ControlAtPos(TPoint p, bool allowDisabled) const {
 }
 
 void TWinControl::CreateHandle() {
-    if (FWidget)
+    if (FHandle)
         return;
-    QWidget* parentWidget = Parent() ? Parent()->ClientWidget() : nullptr;
-    if (Parent() && !parentWidget)
+    TNativeWindow* parent = Parent() ? Parent()->ClientHandle() : nullptr;
+    if (Parent() && !parent)
         return; // made when the parent makes its own
-    FWidget = CreateWidget(parentWidget);
-    qt::AttachPeer(FWidget, Peer());
-    FWindowTakesFocus = FWidget->focusPolicy() != Qt::NoFocus;
-    UpdateWidget();
+    FHandle = CreateWindowHandle(parent);
+    FWindowTakesFocus = FHandle->TakesFocusByItself();
+    ApplyHandle();
     CreateChildHandles();
 }
 
@@ -102,19 +95,13 @@ void TWinControl::CreateChildHandles() {
             win->CreateHandle();
 }
 
+// The windows inside go first, each keeping what only its window holds.
 void TWinControl::DestroyHandle() {
-    QWidget* widget = FWidget;
-    ForgetHandle(); // Qt deletes the children's windows with their parent's
-    delete widget;
-}
-
-void TWinControl::ForgetHandle() {
-    for (TControl* child : FControls)
-        if (auto* win = dynamic_cast<TWinControl*>(child))
-            win->ForgetHandle();
-    if (FWidget)
-        WindowGoing();
-    FWidget = nullptr;
+    if (!FHandle)
+        return;
+    DestroyChildHandles();
+    WindowGoing();
+    FHandle.reset();
 }
 
 void TWinControl::DestroyChildHandles() {
@@ -123,35 +110,31 @@ void TWinControl::DestroyChildHandles() {
             win->DestroyHandle();
 }
 
-QWidget* TWinControl::CreateWidget(QWidget* parentWidget) {
-    auto* surface = new qt::Surface(Peer(), parentWidget);
-    qt::SpeakFor(surface, AccessibleSide());
-    return surface;
+std::unique_ptr<TNativeWindow> TWinControl::CreateWindowHandle(TNativeWindow* parent) {
+    return CoreBackend().NewSurface(*Peer(), *AccessibleSide(), parent);
 }
 
-void TWinControl::UpdateWidget() {
+void TWinControl::ApplyHandle() {
     ApplyGeometry();
-    FWidget->setEnabled(Enabled());
+    FHandle->SetEnabled(Enabled());
     ApplyFont();
     ApplyFocusPolicy();
     ApplyAccessibleText();
-    FWidget->setVisible(Visible());
+    FHandle->SetVisible(Visible());
 }
 
 void TWinControl::ApplyAccessibleText() {
-    if (FWidget && !qt::SpeaksFor(FWidget))
-        qt::ApplyAccessibleText(FWidget, AccessibleName(), AccessibleDescription());
+    if (FHandle)
+        FHandle->SetAccessibleText(AccessibleName(), AccessibleDescription());
 }
 
+// A window that speaks for the control announces the change; a platform control is given the new
+// name and description. The children named after this control follow it.
 void TWinControl::AccessibleChanged(TAccessibleChange change) {
-    if (!FWidget)
+    if (!FHandle)
         return;
-    if (!qt::SpeaksFor(FWidget)) {
-        ApplyAccessibleText();
-    } else if (change != TAccessibleChange::acShown && change != TAccessibleChange::acHidden) {
-        // Qt announces a window that shows or hides itself.
-        qt::Announce(FWidget, change);
-    }
+    ApplyAccessibleText();
+    FHandle->Announce(change);
     if (change == TAccessibleChange::acName)
         for (TControl* child : FControls)
             if (child->NamedByGroup())
@@ -181,27 +164,22 @@ std::vector<TAccessibleChild> TWinControl::AccessibleChildren() const {
 // itself (an edit field, a button) still takes it by click, and one that does not (a panel)
 // takes it only from the program.
 void TWinControl::ApplyFocusPolicy() {
-    if (!FWidget)
+    if (!FHandle)
         return;
     if (FTabStop)
-        FWidget->setFocusPolicy(Qt::StrongFocus);
+        FHandle->SetFocusPolicy(TFocusPolicy::fpTabAndClick);
     else
-        FWidget->setFocusPolicy(FWindowTakesFocus ? Qt::ClickFocus : Qt::NoFocus);
+        FHandle->SetFocusPolicy(FWindowTakesFocus ? TFocusPolicy::fpClick : TFocusPolicy::fpNone);
 }
 
-// A control that follows its parent's font gets it through Qt's own inheritance: setting it
-// again would make some widgets redo work for nothing (a combo box builds its drop-down list).
 void TWinControl::ApplyFont() {
-    if (!FWidget)
-        return;
-    const QFont font = qt::ToQFont(*Font());
-    if (!ParentFont() || FWidget->font() != font)
-        FWidget->setFont(font);
+    if (FHandle)
+        FHandle->SetFont(*Font(), ParentFont());
 }
 
 void TWinControl::ApplyGeometry() {
-    if (FWidget)
-        FWidget->setGeometry(FLeft, FTop, FWidth, FHeight);
+    if (FHandle)
+        FHandle->SetBounds(BoundsRect());
 }
 
 void TWinControl::BoundsChanged() {
@@ -210,14 +188,14 @@ void TWinControl::BoundsChanged() {
 }
 
 void TWinControl::VisibleChanged() {
-    if (FWidget)
-        FWidget->setVisible(Visible());
+    if (FHandle)
+        FHandle->SetVisible(Visible());
     TControl::VisibleChanged();
 }
 
 void TWinControl::EnabledChanged() {
-    if (FWidget)
-        FWidget->setEnabled(Enabled());
+    if (FHandle)
+        FHandle->SetEnabled(Enabled());
 }
 
 void TWinControl::FontChanged() {
@@ -242,35 +220,33 @@ void TWinControl::SystemColorsChanged() {
 
 void TWinControl::ParentChanged() {
     if (!Parent()) {
-        if (FWidget)
-            FWidget->setParent(nullptr);
+        if (FHandle)
+            FHandle->SetParent(nullptr);
         return;
     }
-    if (!FWidget) {
+    if (!FHandle) {
         CreateHandle();
         return;
     }
-    FWidget->setParent(Parent()->ClientWidget());
-    UpdateWidget();
+    FHandle->SetParent(Parent()->ClientHandle());
+    ApplyHandle();
 }
 
 // The rectangle is in client coordinates, which are those of the client window (below a
 // form's menu bar, say), and that window is the one that paints the graphic children.
 void TWinControl::InvalidateRect(const TRect& r) {
-    if (FWidget && !r.IsEmpty())
-        ClientWidget()->update(qt::ToQRect(r));
+    if (FHandle && !r.IsEmpty())
+        ClientHandle()->Invalidate(r);
 }
 
 void TWinControl::Invalidate() {
-    if (FWidget)
-        ClientWidget()->update();
+    if (FHandle)
+        ClientHandle()->InvalidateAll();
 }
 
-// Qt gathers the repaints that a window's controls ask for into one request to the window;
-// delivering it now paints all of them, and only them.
 void TWinControl::Update() {
-    if (FWidget)
-        QCoreApplication::sendPostedEvents(FWidget->window(), QEvent::UpdateRequest);
+    if (FHandle)
+        FHandle->Update();
 }
 
 void TWinControl::Repaint() {
@@ -434,36 +410,17 @@ void TWinControl::MouseInput(uint32_t msg, TShiftState shift, TPoint p) {
     target->Perform(msg, static_cast<intptr_t>(shift.Bits()), MakeMousePos(local.X, local.Y));
 }
 
-void TWinControl::FocusTaken() {
+void TWinControl::FocusIn(TFocusWay) {
     FocusMovedTo(this);
 }
 
-void TWinControl::FocusIn(TFocusWay way) {
-    KeyboardFocusIn(way);
-}
-
-void TWinControl::FocusOut() {
-    KeyboardFocusOut();
-}
-
-bool TWinControl::KeyInput(uint16_t key, TShiftState shift) {
-    KeyDown(key, shift);
-    return key == 0;
-}
-
-bool TWinControl::TabWithin(bool forward) {
-    return TabInside(forward);
-}
+void TWinControl::FocusOut() {}
 
 void TWinControl::KeyDown(uint16_t&, TShiftState) {}
 
 bool TWinControl::TabInside(bool) {
     return false;
 }
-
-void TWinControl::KeyboardFocusIn(TFocusWay) {}
-
-void TWinControl::KeyboardFocusOut() {}
 
 void TWinControl::FocusMovedTo(TWinControl* control) {
     if (Parent())
@@ -490,7 +447,7 @@ void TWinControl::FireEnterAndExit(TWinControl* left, TWinControl* entered) {
 }
 
 bool TWinControl::Focused() const {
-    return FWidget && FWidget->hasFocus();
+    return FHandle && FHandle->HasFocus();
 }
 
 bool TWinControl::CanFocus() const {
@@ -500,8 +457,8 @@ bool TWinControl::CanFocus() const {
 void TWinControl::SetFocus() {
     if (!CanFocus())
         throw EInvalidOperation("Cannot focus a disabled or invisible window");
-    if (FWidget)
-        FWidget->setFocus(Qt::OtherFocusReason);
+    if (FHandle)
+        FHandle->SetFocus();
 }
 
 int TWinControl::TabOrder() const {
@@ -540,24 +497,24 @@ void TWinControl::TabListChanged() {
     TWinControl* top = this;
     while (top->Parent())
         top = top->Parent();
-    if (top->FWidget && top->FWidget->isVisible())
+    if (top->FHandle && top->FHandle->IsVisible())
         top->ApplyTabChain();
 }
 
 void TWinControl::ApplyTabChain() {
-    std::vector<QWidget*> chain;
+    std::vector<TNativeWindow*> chain;
     CollectTabChain(chain);
-    for (size_t i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    if (FHandle && chain.size() > 1)
+        FHandle->SetTabChain(chain);
 }
 
-// Each window, then the windows inside it, depth first: Qt moves a widget's own focus children
-// (the edit field of a combo box) along with it.
-void TWinControl::CollectTabChain(std::vector<QWidget*>& chain) const {
+// Each window, then the windows inside it, depth first: a platform control's own parts (the edit
+// field of a combo box) go along with it.
+void TWinControl::CollectTabChain(std::vector<TNativeWindow*>& chain) const {
     for (const TWinControl* child : FTabList) {
-        if (!child->FWidget)
+        if (!child->FHandle)
             continue;
-        chain.push_back(child->FWidget);
+        chain.push_back(child->FHandle.get());
         child->CollectTabChain(chain);
     }
 }
@@ -588,10 +545,9 @@ void TWinControl::DoExit() {
 }
 
 TPoint TWinControl::ClientToScreen(TPoint p) const {
-    if (!FWidget)
+    if (!FHandle)
         return TControl::ClientToScreen(p);
-    const QPoint g = ClientWidget()->mapToGlobal(QPoint(p.X, p.Y));
-    return {g.x(), g.y()};
+    return ClientHandle()->ClientToScreen(p);
 }
 
 } // namespace ui

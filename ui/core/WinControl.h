@@ -1,17 +1,17 @@
 #pragma once
-// A control with a window of its own, which holds child controls. A windowed control
-// paints itself, then its graphic children in child order, into an off-screen 32-bit
-// buffer that covers the area being painted, and puts the buffer on screen with one plain
-// copy per rectangle of that area. Its window reaches it only through its TWindowPeer side.
+// A control with a window of its own, which holds child controls. A windowed control paints
+// itself, then its graphic children in child order, once per paint, clipped to the area being
+// painted, into the pixels that the window puts on screen, so that a graphic control reads back
+// what its parent painted beneath it. Its window (its handle) is the platform's, which the
+// backend makes; it reaches the control only through its TWindowPeer side.
 
 #include "ui/core/Control.h"
+#include "ui/core/NativeWindow.h"
+#include "ui/core/WindowPeer.h"
 #include "ui/graphics/Canvas.h"
-#include "ui/qt/WindowPeer.h"
 
 #include <memory>
 #include <vector>
-
-class QWidget;
 
 namespace ui {
 
@@ -75,27 +75,27 @@ public:
 
     // Focusable with a tab stop, and focused.
     TAccessibleStates AccessibleStates() const override;
-    TAccessibleChild AccessibleNode() override { return {FWidget, nullptr}; }
+    TAccessibleChild AccessibleNode() override { return {FHandle.get(), nullptr}; }
     // The window speaks, or, for a window that keeps its toolkit interface, is given the new
     // name and description; the children named after this control follow it.
     void AccessibleChanged(TAccessibleChange change) override;
 
-    // Layer internals.
-    bool HandleAllocated() const { return FWidget != nullptr; }
-    QWidget* Widget() const { return FWidget; }
-    // The widget into which child windows go.
-    virtual QWidget* ClientWidget() const { return FWidget; }
+    // Layer internals: the window, made when the control reaches a window (CreateHandle), and the
+    // window into which the windows of child controls go.
+    bool HandleAllocated() const { return FHandle != nullptr; }
+    TNativeWindow* Handle() const { return FHandle.get(); }
+    TNativeWindow* ClientHandle() const { return FHandle ? &FHandle->Client() : nullptr; }
     void CreateHandle();
 
 protected:
     // Paints the control's own area on Canvas, after the layer has erased it with Color
     // unless the control is marked opaque.
     virtual void Paint();
-    // Makes the window, which reports to Peer(); the default is a window that the control
-    // paints itself.
-    virtual QWidget* CreateWidget(QWidget* parentWidget);
-    // Keeps the window in step after it is created or moved to another parent.
-    virtual void UpdateWidget();
+    // Makes the window in the parent's client window (nullptr: a top-level one), which reports to
+    // Peer(); the default is a window that the control paints itself.
+    virtual std::unique_ptr<TNativeWindow> CreateWindowHandle(TNativeWindow* parent);
+    // Gives the window what the control holds, after it is made or moved to another parent.
+    virtual void ApplyHandle();
     // The window is about to go (DestroyHandle): a control keeps what only the window holds,
     // for the next one to show.
     virtual void WindowGoing() {}
@@ -115,11 +115,11 @@ protected:
     // The keyboard, while the window has the focus: a key pressed (a control that uses it sets
     // Key to 0); Tab or Shift+Tab (forward false), answered true by a control that moves the
     // focus among parts of its own rather than letting it go on; the window taking the focus,
-    // and losing it.
-    virtual void KeyDown(uint16_t& Key, TShiftState Shift);
-    virtual bool TabInside(bool forward);
-    virtual void KeyboardFocusIn(TFocusWay way);
-    virtual void KeyboardFocusOut();
+    // and how, and losing it. A control that overrides FocusIn calls it: it tells the form.
+    void KeyDown(uint16_t& Key, TShiftState Shift) override;
+    bool TabInside(bool forward) override;
+    void FocusIn(TFocusWay way) override;
+    void FocusOut() override;
 
     // Fire OnEnter and OnExit; the focus tracking of the form calls them.
     virtual void DoEnter();
@@ -142,21 +142,15 @@ protected:
     void ParentChanged() override;
 
 private:
-    void ForgetHandle();
     void PaintWindow(TPixelBuffer& target, const TRegion& region) override;
     TOverlayArea GraphicChildrenArea(const TRect& area) const override;
     void PaintGraphicChildren(TPixelBuffer& target, const TRegion& region) override;
     void PointerOver(TPoint p) override;
     void PointerLeft() override;
     void MouseInput(uint32_t msg, TShiftState shift, TPoint p) override;
-    void FocusTaken() override;
-    void FocusIn(TFocusWay way) override;
-    void FocusOut() override;
-    bool KeyInput(uint16_t key, TShiftState shift) override;
-    bool TabWithin(bool forward) override;
     std::vector<TAccessibleChild> AccessibleChildren() const override;
 
-    // Erases the region unless the control is opaque, then runs Paint, into image.
+    // Erases the region unless the control is opaque, then runs Paint, into target.
     void PaintOwnArea(TPixelBuffer& target, const TRegion& region);
     void ApplyGeometry();
     void ApplyFocusPolicy();
@@ -167,11 +161,11 @@ private:
 
     void MoveInTabList(TWinControl* child, int order);
     void TabListChanged();
-    void CollectTabChain(std::vector<QWidget*>& chain) const;
+    void CollectTabChain(std::vector<TNativeWindow*>& chain) const;
 
     std::vector<TControl*> FControls;
     std::vector<TWinControl*> FTabList; // the windowed children in tab order
-    QWidget* FWidget = nullptr;
+    std::unique_ptr<TNativeWindow> FHandle;
     std::unique_ptr<TCanvas> FCanvas;
     int FTabOrder = -1; // asked for before there is a parent to take it, or while loading
     bool FTabStop = false;

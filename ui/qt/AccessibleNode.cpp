@@ -1,5 +1,7 @@
 #include "ui/qt/AccessibleNode.h"
 
+#include "ui/qt/NativeWidget.h"
+
 #include "ui/qt/GraphicAccessible.h"
 #include "ui/qt/Guarded.h"
 #include "ui/qt/QtConvert.h"
@@ -78,7 +80,7 @@ std::optional<QString> PeerText(const TAccessiblePeer* peer, QAccessible::Text t
 
 QAccessibleInterface* InterfaceOf(const TAccessibleChild& node) {
     if (node.Window)
-        return QAccessible::queryAccessibleInterface(node.Window);
+        return QAccessible::queryAccessibleInterface(WidgetOf(node.Window));
     return node.Graphic ? GraphicInterface(*node.Graphic) : nullptr;
 }
 

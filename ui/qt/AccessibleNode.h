@@ -3,7 +3,7 @@
 // Qt's terms, its children, its press action and its value.
 
 #include "ui/base/Ref.h"
-#include "ui/qt/AccessiblePeer.h"
+#include "ui/core/AccessiblePeer.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>

@@ -3,14 +3,18 @@
 #include "ui/base/Exception.h"
 #include "ui/core/Application.h"
 #include "ui/core/SaveDialog.h"
+#include "ui/core/WindowPeer.h"
+#include "ui/qt/Accessibility.h"
 #include "ui/qt/ApplicationIcon.h"
 #include "ui/qt/EventBridge.h"
 #include "ui/qt/Fonts.h"
 #include "ui/qt/Guarded.h"
 #include "ui/qt/ModalDialog.h"
+#include "ui/qt/NativeForm.h"
+#include "ui/qt/NativeWidget.h"
 #include "ui/qt/QtConvert.h"
+#include "ui/qt/Surface.h"
 #include "ui/qt/SystemPalette.h"
-#include "ui/qt/WindowPeer.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -149,12 +153,7 @@ void CoreService::Start(int& argc, char** argv, TApplicationEvents& events) {
         FApplication = new QApplication(argc, argv);
     DropGlyphCacheOnScaledScreens();
     RegisterFormFonts();
-    QObject::connect(qApp, &QApplication::focusChanged, [](QWidget*, QWidget* now) {
-        Guarded([&] {
-            if (TWindowPeer* peer = PeerOf(now))
-                peer->FocusTaken();
-        });
-    });
+    WatchFocus();
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                      [&events] { Guarded([&] { events.Idle(); }); });
     FollowApplicationPalette([&events] { Guarded([&] { events.SystemColorsChanged(); }); });
@@ -182,6 +181,29 @@ void CoreService::Post(std::function<void()> task) {
 
 std::unique_ptr<TTimers> CoreService::NewTimers(std::function<void(uintptr_t id)> tick) {
     return std::make_unique<Timers>(std::move(tick));
+}
+
+std::unique_ptr<TNativeWindow> CoreService::NewSurface(TWindowPeer& peer, TAccessiblePeer& accessible,
+                                                       TNativeWindow* parent) {
+    auto* surface = new Surface(&peer, ClientWidgetOf(parent));
+    SpeakFor(surface, &accessible);
+    return std::make_unique<NativeWidget>(surface, peer);
+}
+
+std::unique_ptr<TFormWindow> CoreService::NewFormWindow(TWindowPeer& peer, TAccessiblePeer& accessible) {
+    return std::make_unique<NativeForm>(peer, accessible);
+}
+
+void CoreService::AnnounceGraphic(TAccessiblePeer& graphic, TAccessibleChange change) {
+    Announce(graphic, change);
+}
+
+void CoreService::AnnounceGraphicItem(TAccessiblePeer& graphic, int index) {
+    AnnounceItem(graphic, index);
+}
+
+void CoreService::ForgetGraphic(TAccessiblePeer& graphic) {
+    qt::ForgetGraphic(graphic);
 }
 
 int CoreService::MessageBox(const std::string& text, const std::string& caption, int flags) {

@@ -20,6 +20,12 @@ public:
     void ProcessMessages() override;
     void Post(std::function<void()> task) override;
     std::unique_ptr<TTimers> NewTimers(std::function<void(uintptr_t id)> tick) override;
+    std::unique_ptr<TNativeWindow> NewSurface(TWindowPeer& peer, TAccessiblePeer& accessible,
+                                              TNativeWindow* parent) override;
+    std::unique_ptr<TFormWindow> NewFormWindow(TWindowPeer& peer, TAccessiblePeer& accessible) override;
+    void AnnounceGraphic(TAccessiblePeer& graphic, TAccessibleChange change) override;
+    void AnnounceGraphicItem(TAccessiblePeer& graphic, int index) override;
+    void ForgetGraphic(TAccessiblePeer& graphic) override;
     int MessageBox(const std::string& text, const std::string& caption, int flags) override;
     TSaveChoice AskSaveFileName(const std::string& caption, const std::vector<TFileType>& types) override;
     TPoint ScreenSize() const override;

@@ -1,11 +1,13 @@
 #include "ui/qt/EventBridge.h"
 
 #include "ui/base/Messages.h"
+#include "ui/core/WindowPeer.h"
 #include "ui/graphics/Canvas.h"
 #include "ui/qt/Guarded.h"
 #include "ui/qt/QtConvert.h"
-#include "ui/qt/WindowPeer.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -248,18 +250,18 @@ bool MouseInput(TWindowPeer* peer, QMouseEvent* event) {
     return true;
 }
 
-bool KeyInput(TWindowPeer* peer, QKeyEvent* event) {
-    const uint16_t key = VirtualKeyOf(event->key());
-    bool used = false;
-    if (key)
-        Guarded([&] { used = peer->KeyInput(key, ShiftOf(event)); });
-    return used;
+bool KeyDown(TWindowPeer* peer, QKeyEvent* event) {
+    uint16_t key = VirtualKeyOf(event->key());
+    if (!key)
+        return false;
+    Guarded([&] { peer->KeyDown(key, ShiftOf(event)); });
+    return key == 0;
 }
 
-void FocusIn(TWindowPeer* peer, QFocusEvent* event) {
-    const TFocusWay way = event->reason() == Qt::TabFocusReason       ? TFocusWay::fwTab
-                          : event->reason() == Qt::BacktabFocusReason ? TFocusWay::fwBacktab
-                                                                      : TFocusWay::fwOther;
+void FocusIn(TWindowPeer* peer, Qt::FocusReason reason) {
+    const TFocusWay way = reason == Qt::TabFocusReason       ? TFocusWay::fwTab
+                          : reason == Qt::BacktabFocusReason ? TFocusWay::fwBacktab
+                                                             : TFocusWay::fwOther;
     Guarded([&] { peer->FocusIn(way); });
 }
 
@@ -267,10 +269,37 @@ void FocusOut(TWindowPeer* peer) {
     Guarded([&] { peer->FocusOut(); });
 }
 
-bool TabWithin(TWindowPeer* peer, bool forward) {
-    bool within = false;
-    Guarded([&] { within = peer->TabWithin(forward); });
-    return within;
+namespace {
+
+// Qt sends the focus events to the widget that takes or loses the focus: a control's window, or a
+// part of one (the edit field of a combo box), which speaks for the control around it.
+class FocusWatch : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* object, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::FocusIn || type == QEvent::FocusOut) && object->isWidgetType()) {
+            if (TWindowPeer* peer = PeerOf(static_cast<QWidget*>(object))) {
+                if (type == QEvent::FocusIn)
+                    FocusIn(peer, static_cast<QFocusEvent*>(event)->reason());
+                else
+                    FocusOut(peer);
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void WatchFocus() {
+    qApp->installEventFilter(new FocusWatch(qApp));
+}
+
+bool TabInside(TWindowPeer* peer, bool forward) {
+    bool inside = false;
+    Guarded([&] { inside = peer->TabInside(forward); });
+    return inside;
 }
 
 void PointerOver(TWindowPeer* peer, QWidget* widget, QPoint pos) {

@@ -12,6 +12,7 @@
 // onto the widget by Qt, clipped to the region.
 
 #include <QPoint>
+#include <Qt>
 
 class QPaintDevice;
 class QWidget;
@@ -49,11 +50,14 @@ void PaintGraphicChildren(TWindowPeer* peer, QWidget* widget, QPaintEvent* event
 // Returns whether the layer took the event (it leaves the middle button to Qt).
 bool MouseInput(TWindowPeer* peer, QMouseEvent* event);
 // Returns whether the control used the key.
-bool KeyInput(TWindowPeer* peer, QKeyEvent* event);
-void FocusIn(TWindowPeer* peer, QFocusEvent* event);
+bool KeyDown(TWindowPeer* peer, QKeyEvent* event);
+// The control's window, or a part of it, took the focus for the reason, or lost it. Qt's focus
+// events reach here through one watch on the application (WatchFocus).
+void FocusIn(TWindowPeer* peer, Qt::FocusReason reason);
 void FocusOut(TWindowPeer* peer);
+void WatchFocus();
 // Returns whether the control moved the focus within itself.
-bool TabWithin(TWindowPeer* peer, bool forward);
+bool TabInside(TWindowPeer* peer, bool forward);
 // The pointer entered the widget, or moved over it, at pos; or left it.
 void PointerOver(TWindowPeer* peer, QWidget* widget, QPoint pos);
 void PointerLeft(TWindowPeer* peer);

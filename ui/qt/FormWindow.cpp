@@ -1,8 +1,8 @@
 #include "ui/qt/FormWindow.h"
 
+#include "ui/core/WindowPeer.h"
 #include "ui/qt/Guarded.h"
 #include "ui/qt/WindowManager.h"
-#include "ui/qt/WindowPeer.h"
 
 #include <QCloseEvent>
 #include <QWindow>
@@ -13,7 +13,7 @@ namespace ui::qt {
 FormWindow::FormWindow(TWindowPeer* form) : FForm(form) {
     wm::WatchFrames([](QWidget* window) {
         if (auto* form = dynamic_cast<FormWindow*>(window))
-            Guarded([&] { form->FrameTold(); });
+            form->FrameTold();
     });
 }
 
@@ -58,12 +58,56 @@ void FormWindow::SetOuterGeometry(const QRect& outer, bool byManager) {
     const QMargins frame = FrameMargins();
     const QRect inner = outer.marginsRemoved(frame);
     const QSize size(std::max(1, inner.width()), std::max(1, inner.height()));
+    FPlacing = true;
     if (byManager)
         resize(size);
     else
         setGeometry(QRect(inner.topLeft(), size));
     AcceptGeometry();
     ApplyMinimumSize();
+    FPlacing = false;
+}
+
+void FormWindow::ShowIn(TWindowState state) {
+    FAway = state != TWindowState::wsNormal;
+    show();
+    if (state == TWindowState::wsMaximized)
+        showMaximized();
+    else if (state == TWindowState::wsMinimized)
+        showMinimized();
+}
+
+TFrameChange FormWindow::FrameChange() {
+    const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized));
+    const bool restored = normal && FAway;
+    FAway = !normal;
+    if (restored)
+        FRestoring = TRestoring::rsReturning;
+    if (normal && (restored || OnlyFrameChanged() || PutBackWhileRestoring()))
+        return TFrameChange::fcAsPlaced;
+    if (normal)
+        AcceptGeometry();
+    return TFrameChange::fcMoved;
+}
+
+bool FormWindow::PutBackWhileRestoring() {
+    if (FRestoring == TRestoring::rsNone)
+        return false;
+    if (AtPlacedGeometry()) {
+        FRestoring = TRestoring::rsReturned;
+        return false;
+    }
+    const bool resized = !AtPlacedSize();
+    if (!resized && FRestoring == TRestoring::rsReturning)
+        return true;
+    FRestoring = TRestoring::rsNone;
+    return resized;
+}
+
+void FormWindow::ReportFrame() {
+    if (FPlacing || !isVisible())
+        return;
+    Guarded([&] { FForm->FrameChanged(FrameChange()); });
 }
 
 bool FormWindow::OnlyFrameChanged() {
@@ -101,7 +145,7 @@ void FormWindow::FrameTold() {
     if (isVisible() && normal)
         wm::RememberFrame(Kind(), FMargins);
     ApplyMinimumSize();
-    FForm->FrameChanged();
+    ReportFrame();
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
@@ -115,17 +159,17 @@ void FormWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange)
         Guarded([&] { FForm->ActivationChanged(isActiveWindow()); });
     else if (event->type() == QEvent::WindowStateChange)
-        Guarded([&] { FForm->FrameChanged(); });
+        ReportFrame();
 }
 
 void FormWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    Guarded([&] { FForm->FrameChanged(); });
+    ReportFrame();
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    Guarded([&] { FForm->FrameChanged(); });
+    ReportFrame();
 }
 
 void FormWindow::showEvent(QShowEvent* event) {

@@ -1,5 +1,7 @@
 #include "ui/qt/GraphicAccessible.h"
 
+#include "ui/qt/NativeWidget.h"
+
 #include "ui/qt/Accessibility.h"
 #include "ui/qt/QtConvert.h"
 
@@ -44,7 +46,7 @@ GraphicAccessible::relations(QAccessible::Relation match) const {
 
 QAccessibleInterface* GraphicAccessible::parent() const {
     const TAccessiblePeer* peer = Peer();
-    QWidget* window = peer ? peer->AccessibleParentWindow() : nullptr;
+    QWidget* window = peer ? WidgetOf(peer->AccessibleParentWindow()) : nullptr;
     return window ? QAccessible::queryAccessibleInterface(window) : nullptr;
 }
 

@@ -1,6 +1,5 @@
 #include "ui/qt/Surface.h"
 
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -46,18 +45,8 @@ void Surface::leaveEvent(QEvent*) {
 }
 
 void Surface::keyPressEvent(QKeyEvent* event) {
-    if (!KeyInput(FPeer, event))
+    if (!KeyDown(FPeer, event))
         QWidget::keyPressEvent(event);
-}
-
-void Surface::focusInEvent(QFocusEvent* event) {
-    QWidget::focusInEvent(event);
-    FocusIn(FPeer, event);
-}
-
-void Surface::focusOutEvent(QFocusEvent* event) {
-    QWidget::focusOutEvent(event);
-    FocusOut(FPeer);
 }
 
 // A window that holds several stops of its own (the circles of a board) moves among them first;
@@ -66,13 +55,11 @@ void Surface::focusOutEvent(QFocusEvent* event) {
 bool Surface::focusNextPrevChild(bool next) {
     if (!hasFocus())
         return QWidget::focusNextPrevChild(next);
-    if (TabWithin(FPeer, next))
+    if (TabInside(FPeer, next))
         return true;
     const bool moved = QWidget::focusNextPrevChild(next);
-    if (hasFocus()) {
-        QFocusEvent again(QEvent::FocusIn, next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-        FocusIn(FPeer, &again);
-    }
+    if (hasFocus())
+        FocusIn(FPeer, next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return moved;
 }
 

@@ -1,4 +1,5 @@
 #include "ui/testing/Appearance.h"
+#include "ui/testing/Widgets.h"
 
 #include "ui/base/Exception.h"
 #include "ui/core/Form.h"
@@ -85,7 +86,7 @@ void ShowAtRatio(TCustomForm* form, double ratio) {
     form->SetPosition(TPosition::poDesigned);
     form->SetBounds(place.x() + 20, place.y() + 20, form->Width(), form->Height());
     ShowAndWait(form);
-    if (!WaitUntil([&] { return form->Widget()->devicePixelRatio() == ratio; }))
+    if (!WaitUntil([&] { return ui::testing::WidgetOf(form)->devicePixelRatio() == ratio; }))
         throw Exception("The form did not go to the screen of device pixel ratio " + std::to_string(ratio));
     ProcessEvents();
 }

@@ -1,4 +1,5 @@
 #include "ui/testing/RichTextFragments.h"
+#include "ui/testing/Widgets.h"
 
 #include "ui/controls/RichEdit.h"
 #include "ui/qt/QtConvert.h"
@@ -51,7 +52,7 @@ std::vector<TFragment> Fragments(const QTextDocument& document) {
 namespace {
 
 const QTextDocument& Shown(const TRichEdit& rich) {
-    return *static_cast<const QTextEdit*>(rich.Widget())->document();
+    return *static_cast<const QTextEdit*>(ui::testing::WidgetOf(&rich))->document();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "ui/testing/UiTest.h"
+#include "ui/testing/Widgets.h"
 
 #include "ui/base/Exception.h"
 #include "ui/controls/ComboBox.h"
@@ -37,7 +38,7 @@ QWidget* WindowAt(TControl* control, TPoint p, QPoint& at) {
         p = {p.X + control->Left(), p.Y + control->Top()};
     }
     at = QPoint(p.X, p.Y);
-    return win ? win->ClientWidget() : nullptr;
+    return win ? ui::testing::ClientWidgetOf(win) : nullptr;
 }
 
 // What the user can see and pick: an entry that is not visible is not there for them.
@@ -57,7 +58,7 @@ std::vector<std::string> VisibleCaptions(const QList<QAction*>& actions) {
 }
 
 QMenuBar* MenuBarOf(TCustomForm* form) {
-    return form->Widget()->findChild<QMenuBar*>();
+    return ui::testing::WidgetOf(form)->findChild<QMenuBar*>();
 }
 
 } // namespace
@@ -84,18 +85,18 @@ bool WaitUntil(const std::function<bool()>& condition, int timeoutMs) {
 
 void ShowAndWait(TCustomForm* form) {
     form->Show();
-    (void)QTest::qWaitForWindowExposed(form->Widget());
+    (void)QTest::qWaitForWindowExposed(ui::testing::WidgetOf(form));
     ProcessEvents();
 }
 
 void ResizeWindow(TCustomForm* form, int width, int height) {
-    QWidget* window = form->Widget();
+    QWidget* window = ui::testing::WidgetOf(form);
     window->resize(window->size() + QSize(width - form->Width(), height - form->Height()));
     (void)WaitUntil([&] { return form->Width() == width && form->Height() == height; }, 2000);
 }
 
 bool Exposed(TCustomForm* form) {
-    const QWidget* widget = form->Widget();
+    const QWidget* widget = ui::testing::WidgetOf(form);
     return widget && widget->windowHandle() && widget->windowHandle()->isExposed();
 }
 
@@ -132,22 +133,22 @@ void MovePointerTo(TPoint screen) {
 void PressKey(TWinControl* control, const std::string& key) {
     const QKeySequence seq(qt::ToQString(key));
     const auto combined = seq[0];
-    QTest::keyClick(control->Widget(), combined.key(), combined.keyboardModifiers());
+    QTest::keyClick(ui::testing::WidgetOf(control), combined.key(), combined.keyboardModifiers());
     ProcessEvents();
 }
 
 void PressKeyInWindow(TCustomForm* form, const std::string& key) {
-    SendKeyToWindow(form->Widget(), key);
+    SendKeyToWindow(ui::testing::WidgetOf(form), key);
     ProcessEvents();
 }
 
 void TypeText(TWinControl* control, const std::string& text) {
-    QTest::keyClicks(control->Widget(), qt::ToQString(text));
+    QTest::keyClicks(ui::testing::WidgetOf(control), qt::ToQString(text));
     ProcessEvents();
 }
 
 void ChooseItem(TComboBox* combo, int index) {
-    auto* shown = static_cast<QComboBox*>(combo->Widget());
+    auto* shown = static_cast<QComboBox*>(ui::testing::WidgetOf(combo));
     if (!shown)
         throw Exception("The list box " + combo->Name() + " has no window");
     PressKey(combo, "Alt+Down");
@@ -163,7 +164,7 @@ void ChooseItem(TComboBox* combo, int index) {
 // the click that opened it picks nothing; the user's next click comes later than that, which
 // the shortest double-click time stands for here.
 void PickItem(TComboBox* combo, int index) {
-    auto* shown = static_cast<QComboBox*>(combo->Widget());
+    auto* shown = static_cast<QComboBox*>(ui::testing::WidgetOf(combo));
     if (!shown)
         throw Exception("The list box " + combo->Name() + " has no window");
     QStyleHints* hints = QGuiApplication::styleHints();
@@ -189,7 +190,7 @@ void PickItem(TComboBox* combo, int index) {
 // the activation it already has, and nothing happens. Its windows are activated as a window
 // manager would.
 void ActivateWindow(TCustomForm* form) {
-    QWidget* widget = form->Widget();
+    QWidget* widget = ui::testing::WidgetOf(form);
     if (QGuiApplication::focusWindow() == widget->windowHandle() && !widget->isActiveWindow())
         QApplication::setActiveWindow(widget);
     else
@@ -199,12 +200,12 @@ void ActivateWindow(TCustomForm* form) {
 }
 
 void CloseWindow(TCustomForm* form) {
-    form->Widget()->windowHandle()->close();
+    ui::testing::WidgetOf(form)->windowHandle()->close();
     ProcessEvents();
 }
 
 void MoveWindow(TCustomForm* form, TPoint to) {
-    QWidget* window = form->Widget();
+    QWidget* window = ui::testing::WidgetOf(form);
     window->move(window->pos() + QPoint(to.X - form->Left(), to.Y - form->Top()));
     (void)WaitUntil([&] { return form->Left() == to.X && form->Top() == to.Y; }, 2000);
 }
@@ -216,7 +217,7 @@ TRect SpareScreen() {
 
 std::unique_ptr<TBitmap> Grab(TWinControl* control) {
     auto bitmap = std::make_unique<TBitmap>();
-    bitmap->SetPixels(qt::PixelsOf(control->ClientWidget()->grab().toImage()));
+    bitmap->SetPixels(qt::PixelsOf(ui::testing::ClientWidgetOf(control)->grab().toImage()));
     return bitmap;
 }
 

@@ -9,17 +9,16 @@
 #include <string>
 #include <vector>
 
-class QWidget;
-
 namespace ui {
 
+class TNativeWindow;
 class TObject;
 
 class TAccessiblePeer;
 
 // A child in the accessible tree: the window of a windowed control, or a graphic control.
 struct TAccessibleChild {
-    QWidget* Window = nullptr;
+    TNativeWindow* Window = nullptr;
     TAccessiblePeer* Graphic = nullptr;
 };
 
@@ -38,7 +37,7 @@ public:
     // The visible child controls, in child order; for a graphic control, the window of the
     // control it is drawn on.
     virtual std::vector<TAccessibleChild> AccessibleChildren() const = 0;
-    virtual QWidget* AccessibleParentWindow() const = 0;
+    virtual TNativeWindow* AccessibleParentWindow() const = 0;
     // What names the control, told apart from its name: its label, or the group it sits in.
     virtual std::optional<TAccessibleChild> AccessibleLabelledBy() const = 0;
     // The parts of a control that are no controls of their own.
