@@ -4,25 +4,43 @@ screen reader does. Used by the accessibility tests, with Debian's /usr/bin/pyth
     accessible.py PROGRAM_NAME dump          prints the tree
     accessible.py PROGRAM_NAME check-settings | check-dac | check-cardcheck
 
-Every wait is bounded; a check that fails prints what it saw and exits with status 1.
+Every wait is bounded by E2E_WAIT_SECONDS, which tests/e2e/lib.sh sets for all the end-to-end
+tests and accessible.sh exports; a check that fails prints what it saw and exits with status 1.
 """
 
+import os
 import sys
 import time
 
 import pyatspi
 
-WAIT_SECONDS = 20
+
+def wait_seconds():
+    if "E2E_WAIT_SECONDS" not in os.environ:
+        sys.exit("E2E_WAIT_SECONDS is not set: run this through accessible.sh, which takes it from lib.sh")
+    return float(os.environ["E2E_WAIT_SECONDS"])
+
+
+def log_wait(begun, what):
+    """Where E2E_WAIT_LOG names a file, adds the seconds the wait took to it, as lib.sh does."""
+    log = os.environ.get("E2E_WAIT_LOG")
+    if log:
+        took = time.monotonic() - begun
+        with open(log, "a") as file:
+            file.write("%.2f s accessible.py (else: timed out waiting for %s)\n" % (took, what))
 
 
 def wait_for(what, condition):
-    end = time.time() + WAIT_SECONDS
-    while time.time() < end:
+    bound = wait_seconds()
+    begun = time.monotonic()
+    while True:
         value = condition()
         if value:
+            log_wait(begun, what)
             return value
+        if time.monotonic() - begun >= bound:
+            sys.exit("timed out waiting for %s: not within %g s" % (what, bound))
         time.sleep(0.1)
-    sys.exit("timed out waiting for " + what)
 
 
 def application(name):

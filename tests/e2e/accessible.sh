@@ -6,6 +6,8 @@
 # check named (check-settings, check-dac, check-cardcheck). The accessibility bus, the program
 # and the session bus are stopped at the end.
 set -euo pipefail
+# lib.sh sets and exports E2E_WAIT_SECONDS, the bound of accessible.py's waits.
+source "$(dirname "$0")/lib.sh"
 program=$1
 check=$2
 

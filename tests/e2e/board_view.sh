@@ -22,7 +22,7 @@ main=$(focus_window "Board View")
 # The circles' centres as the program last reported them: it reports again whenever the window
 # manager moves the window.
 reported() { grep -q '^ready$' "$work/positions"; }
-wait_until 100 reported || { echo "the board never reported its circles"; exit 1; }
+wait_until "the board did not report its circles" reported
 position() {
     awk '/^ready$/ { last = current; current = ""; next } { current = current $0 "\n" } END { printf "%s", last }' \
         "$work/positions" | sed -n "s/^$1 \([-0-9]*\) \([-0-9]*\)\$/\1 \2/p"
@@ -35,8 +35,8 @@ margin() { position margin; }
 popup_caption="DAC Range Selection"
 shown() { visible_window "$popup_caption"; }
 
-# expect shown|hidden WHAT: waits five seconds for the popup's window to be so.
-expect() { wait_window "$1" "$popup_caption" 5 || { echo "FAILED: $2"; exit 1; }; }
+# expect shown|hidden WHAT: waits for the popup's window to be so.
+expect() { wait_window "$1" "$popup_caption" || { echo "FAILED: $2"; exit 1; }; }
 
 # move_to PLACE X Y: moves the pointer and waits until the program reports that it has seen it
 # come to the place ("photograph", "margin", "popup CAPTION", ...), so that the move is handled.
@@ -47,7 +47,8 @@ move_to() {
     shift
     before=$(pointer_reports)
     xdotool mousemove "$@"
-    wait_until 50 reported_since "$before" "$place" || { echo "FAILED: the pointer never reached the $place"; exit 1; }
+    wait_until "the program did not report the pointer at the $place" reported_since "$before" "$place" ||
+        { echo "FAILED: the pointer never reached the $place"; exit 1; }
 }
 
 # stays_open WHAT: the popup is still there once the program has handled what came before.
@@ -85,11 +86,8 @@ echo "a click on the circle pinned it"
 
 # choose_entry: "DAC &Range Selection" under "&Settings" in the main window's menu bar.
 choose_entry() {
-    xdotool windowfocus --sync "$main"
-    local before
-    before=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)
-    xdotool key alt+s
-    wait_until 50 windows_at_least "$pid" $((before + 1)) || { echo "FAILED: the Settings menu did not open"; exit 1; }
+    give_focus "$main" || exit 1
+    open_menu "$pid" alt+s || { echo "FAILED: the Settings menu did not open"; exit 1; }
     xdotool key r
 }
 
@@ -104,7 +102,7 @@ choose_entry
 expect shown "its menu entry chosen again"
 move_to margin $(margin)
 stays_open "the pointer away from the popup that the menu pinned"
-xdotool windowactivate --sync "$(shown)"
+activate_window "$(shown)"
 xdotool key alt+F4
 expect hidden "closed by the window manager"
 kill -0 "$pid" 2>/dev/null || { echo "FAILED: the program ended when its popup was closed"; exit 1; }

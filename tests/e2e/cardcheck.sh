@@ -13,11 +13,13 @@ unreadable_driver_dir=$2
 pid=
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
-# The list and the help window, in the order in which they appear.
+# The list and the help window, in the order in which they appear: both are looked for every
+# twentieth of a second, the list first, until the help window is there.
 HWLINK_SIM_CARDS=7E21,7E21 "$program" &
 pid=$!
 list_first=
-for _ in $(seq 200); do
+bound=$(bound_from_now)
+until passed "$bound"; do
     kill -0 "$pid" 2>/dev/null || { echo "CardCheck ended before its windows came"; exit 1; }
     if window_shown "MX-4820 Cards installed"; then
         list_first=${list_first:-yes}
@@ -28,7 +30,8 @@ for _ in $(seq 200); do
     fi
     sleep 0.05
 done
-[ "$list_first" = yes ] || { echo "the help window came before the card list (or neither came)"; exit 1; }
+[ "$list_first" = yes ] ||
+    { echo "the help window came before the card list (or neither came within $E2E_WAIT_SECONDS s)"; exit 1; }
 awk '$6 ~ /\/libhwlink\.so$/ { found = 1 } END { exit !found }' "/proc/$pid/maps" ||
     { echo "CardCheck did not bind the driver library for its card list"; exit 1; }
 kill "$pid"
@@ -43,7 +46,7 @@ for attempt in 1 2; do
     xdotool key Return
     focus_window "Total A/D failure" >/dev/null || { echo "Start $attempt did not end in the failure box"; exit 1; }
     xdotool key Return
-    wait_window hidden "Total A/D failure" 5 || { echo "Cancel did not close the failure box"; exit 1; }
+    wait_window hidden "Total A/D failure" || { echo "Cancel did not close the failure box"; exit 1; }
 done
 focus_window "Card Check" >/dev/null
 exit_through_file_menu "$pid"

@@ -5,6 +5,8 @@
 #
 #   command_line.sh PROGRAM NAME VERSION     (NAME: as the program calls itself, "MX-4820 DAC")
 set -euo pipefail
+# lib.sh sets E2E_WAIT_SECONDS, the bound of each run.
+source "$(dirname "$0")/lib.sh"
 program=$1
 name=$2
 version=$3
@@ -13,11 +15,12 @@ out=$(mktemp)
 err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT
 
-# run ARGUMENT...: runs the program without a display; leaves its status in STATUS.
+# run ARGUMENT...: runs the program without a display; leaves its status in STATUS. The bound
+# ends a program that waits instead of answering, which then fails with the status of timeout.
 run() {
     STATUS=0
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$program" "$@" >"$out" 2>"$err" ||
-        STATUS=$?
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout "$E2E_WAIT_SECONDS" "$program" "$@" >"$out" \
+        2>"$err" || STATUS=$?
 }
 
 # expect WHAT STATUS FILE FIRST_LINE OTHER_FILE: the status, the first line of FILE, and nothing

@@ -16,13 +16,11 @@ pid=$!
 window=$(focus_window "Win32 DAC Sample")
 
 # expect_trace LINE...: waits until the trace holds exactly these lines.
+trace_is() { [ "$(cat "$trace")" = "$1" ]; }
 expect_trace() {
     local expected
     expected=$(printf '%s\n' "$@")
-    for _ in $(seq 100); do
-        [ "$(cat "$trace")" = "$expected" ] && return 0
-        sleep 0.1
-    done
+    wait_until "the driver library's calls did not come to the expected ones" trace_is "$expected" && return 0
     echo "the driver library was called with:"
     cat "$trace"
     echo "expected:"

@@ -8,8 +8,8 @@
 # Usage: high_dpi.sh SETTINGS DAC OUTPUT
 set -euo pipefail
 if [ -z "${HIGH_DPI_SCREEN:-}" ]; then
-    # The screen's size matters, so the script brings a display of its own.
-    HIGH_DPI_SCREEN=2560x2048 exec xvfb-run -a -s "-screen 0 2560x2048x24 -noreset" "$0" "$@"
+    # The screen's size matters, so the script brings a display of its own (-r: no repeated keys).
+    HIGH_DPI_SCREEN=2560x2048 exec xvfb-run -a -s "-screen 0 2560x2048x24 -noreset -r" "$0" "$@"
 fi
 source "$(dirname "$0")/lib.sh"
 settings=$1 dac=$2 out=$3
@@ -29,15 +29,9 @@ colours() { convert "$1" -format '%k' info:; }
 differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 
 # shoot_until_drawn WINDOW GEOMETRY FILE: what the window shows there, once it shows more than
-# its background (waits up to ten seconds).
-shoot_until_drawn() {
-    for _ in $(seq 100); do
-        import -window "$1" -crop "$2" +repage "$3"
-        [ "$(colours "$3")" -gt 1 ] && return 0
-        sleep 0.1
-    done
-    fail "nothing was drawn at $2 of the window"
-}
+# its background.
+drawn() { import -window "$1" -crop "$2" +repage "$3" && [ "$(colours "$3")" -gt 1 ]; }
+shoot_until_drawn() { wait_until "nothing was drawn at $2 of the window" drawn "$@" || fail "no picture of $3"; }
 
 # end_program: ends the program started last.
 end_program() {
@@ -67,7 +61,7 @@ settings() {
     local scale=$1 popup box
     QT_SCALE_FACTOR=$scale "$settings" &
     pid=$!
-    focus_window Setup >/dev/null
+    shown_window Setup >/dev/null
     focus_window "Instructions for Settings utility" >/dev/null
     xdotool key Escape
     popup=$(focus_window "Single Ended/Differential")

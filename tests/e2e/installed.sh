@@ -93,6 +93,9 @@ check_installed_settings() {
     expect_library_in_runpath "$1" "$2"
     env -u LD_LIBRARY_PATH "$1" &
     RUNNING_PID=$!
+    # The help window opens by itself and takes the focus; the main window takes it back after
+    # that, for the keys of File > Exit to reach it.
+    wait_window shown "Instructions for Settings utility"
     focus_window Setup >/dev/null
     local driver
     driver=$(loaded_driver "$RUNNING_PID")
@@ -130,13 +133,16 @@ check_installed_cardcheck() {
     expect_library_in_runpath "$1" "$2"
     env -u LD_LIBRARY_PATH HWLINK_SIM_CARDS=7E21 "$1" &
     RUNNING_PID=$!
-    focus_window "MX-4820 Cards installed" >/dev/null
+    shown_window "MX-4820 Cards installed" >/dev/null
     local driver
     driver=$(loaded_driver "$RUNNING_PID")
     [ "$driver" = "$(realpath "$2/libhwlink.so")" ] || {
         echo "$1 runs with '$driver' instead of $2/libhwlink.so" >&2
         return 1
     }
+    # The help window, which opens by itself after the list, takes the focus; the main window
+    # takes it back after that, for the keys of File > Exit to reach it.
+    wait_window shown "Instructions for Settings utility"
     focus_window "Card Check" >/dev/null
     exit_through_file_menu "$RUNNING_PID"
     [ "$EXIT_STATUS" = 0 ] || { echo "$1 ended with status $EXIT_STATUS" >&2; return 1; }

@@ -9,6 +9,11 @@
 #
 #   jumper_sheet.sh PROGRAM MAIN_WINDOW_TITLE
 set -euo pipefail
+if [ -z "${JUMPER_SHEET_SCREEN:-}" ]; then
+    # Whole file names are typed into the dialogs, so the script brings a display of its own whose
+    # keys do not repeat (-r): a letter typed twice would name a folder that is not there.
+    JUMPER_SHEET_SCREEN=1280x1024 exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset -r" "$0" "$@"
+fi
 source "$(dirname "$0")/lib.sh"
 program=$1
 title=$2
@@ -33,12 +38,13 @@ expect_sheet() {
 }
 
 # open_dialog KEYS TITLE: presses the keys in the main window and prints the id of the dialog,
-# which comes up above the help window, although that one stays on top.
+# which comes up above the help window, although that one stays on top. (It returns at a failed
+# wait itself: in a command substitution the shell would go on.)
 open_dialog() {
     local dialog
-    focus_window "$title" >/dev/null
+    focus_window "$title" >/dev/null || return 1
     xdotool key "$1"
-    dialog=$(focus_window "$2")
+    dialog=$(focus_window "$2") || return 1
     stacked_above "$dialog" "$help" || fail "the dialog \"$2\" opened beneath the help window"
     echo "$dialog"
 }
@@ -53,6 +59,11 @@ save_as() {
 
 files() { find "$folder" -mindepth 1 -printf '%f\n' | sort | tr '\n' ' '; }
 
+# wait_for_file NAME WHAT: waits until the file NAME in the folder is there and not empty. The
+# program writes a sheet under a temporary name beside it and renames it into place once all of
+# it is written, so the file under its name is the whole sheet.
+wait_for_file() { wait_until "no $1 was written after $2" test -s "$folder/$1"; }
+
 start_window_manager
 # No print server: the print dialog's printer is printing to a file, whatever this machine has.
 (cd "$folder" && exec env CUPS_SERVER=/nonexistent/cups.sock "$program") &
@@ -61,11 +72,11 @@ pid=$!
 help=$(focus_window "Instructions for Settings utility")
 
 save_as "$folder/sheet.pdf"
-wait_until 100 test -s "$folder/sheet.pdf" || fail "no sheet.pdf after the save dialog"
+wait_for_file sheet.pdf "the save dialog"
 expect_sheet "$folder/sheet.pdf"
 
 save_as "$folder/sheet.png"
-wait_until 100 test -s "$folder/sheet.png" || fail "no sheet.png after the save dialog"
+wait_for_file sheet.png "the save dialog"
 picture=$(identify -format '%m %w %h' "$folder/sheet.png")
 [ "$picture" = "PNG 2480 3508" ] || fail "sheet.png is \"$picture\", not an A4 PNG picture at 300 dpi"
 
@@ -85,7 +96,7 @@ xdotool key ctrl+a
 xdotool type --delay 20 "$folder/printed.pdf"
 xdotool key Return
 wait_window hidden "Print Jumper Sheet"
-wait_until 100 test -s "$folder/printed.pdf" || fail "no printed.pdf after the print dialog"
+wait_for_file printed.pdf "the print dialog"
 expect_sheet "$folder/printed.pdf"
 
 focus_window "$title" >/dev/null

@@ -1,16 +1,56 @@
 # Shared steps of the end-to-end scripts, which drive the real programs on the X display of
 # xvfb-run with xdotool. Source it; each function waits with a bound and fails with a message.
+#
+# The X server repeats a key that xdotool holds down longer than the repeat delay, as it repeats
+# a person's, and a busy machine can keep xdotool from letting go of a key that long: a typed
+# file name then has a letter twice and names a folder that is not there. The scripts that bring
+# a display of their own start it with -r, which turns the repeat off.
 
-# wait_until TRIES COMMAND...: runs the command every tenth of a second until it succeeds, at most
-# TRIES times; fails when it never does.
+# The bound of every wait for the programs, in seconds: for a window to show or go, a file to be
+# written whole, a program to end. A wait ends as soon as what it waits for has come; the bound
+# only says when to give up. The slowest wait seen on a loaded two-core machine (two runs of the
+# tests at once beside four processes that burn processor time) took 3.5 s, for the PNG sheet to
+# be written; a machine three times slower needs 11 s, and the bound leaves room above that for
+# the sanitizer builds of the monkey test. It is set here only: accessible.py reads it from the
+# environment, and tests/e2e/CMakeLists.txt reads it from this line for the tests' time limits.
+E2E_WAIT_SECONDS=30
+export E2E_WAIT_SECONDS
+
+# now_microseconds: the time of day in microseconds (whatever the locale's decimal point).
+now_microseconds() { echo "${EPOCHREALTIME//[!0-9]/}"; }
+
+# bound_from_now: the moment, in microseconds, at which a wait begun now reaches its bound.
+bound_from_now() { echo $(($(now_microseconds) + E2E_WAIT_SECONDS * 1000000)); }
+
+# passed MOMENT: whether that moment is past.
+passed() { (($(now_microseconds) >= $1)); }
+
+# log_wait BEGUN WHAT: where E2E_WAIT_LOG names a file, adds a line to it with the seconds that
+# the wait begun at BEGUN took, the script, and what the wait would have said had it failed, so
+# that the slowest wait of a run can be held against the bound.
+log_wait() {
+    [ -n "${E2E_WAIT_LOG:-}" ] || return 0
+    local took=$(($(now_microseconds) - $1))
+    printf '%d.%02d s %s (else: %s)\n' $((took / 1000000)) $((took / 10000 % 100)) "$(basename "$0")" "$2" \
+        >>"$E2E_WAIT_LOG"
+}
+
+# wait_until WHAT COMMAND...: runs the command every tenth of a second until it succeeds, for at
+# most E2E_WAIT_SECONDS. When it never does, says "WHAT within that many seconds" and fails:
+# WHAT names what was not reached ("no file was written"), for the message.
 wait_until() {
-    local tries=$1
+    local what=$1 begun bound
     shift
-    for _ in $(seq "$tries"); do
-        "$@" && return 0
+    begun=$(now_microseconds)
+    bound=$((begun + E2E_WAIT_SECONDS * 1000000))
+    until "$@"; do
+        if passed "$bound"; then
+            echo "$what within $E2E_WAIT_SECONDS s" >&2
+            return 1
+        fi
         sleep 0.1
     done
-    return 1
+    log_wait "$begun" "$what"
 }
 
 # visible_window TITLE: prints the id of the visible window of that exact title, or nothing.
@@ -18,32 +58,54 @@ visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | hea
 window_shown() { [ -n "$(visible_window "$1")" ]; }
 window_hidden() { [ -z "$(visible_window "$1")" ]; }
 
-# wait_window shown|hidden TITLE [SECONDS]: waits, ten seconds unless told otherwise, until the
-# window of that exact title is shown or hidden; fails with a message when it is not.
-wait_window() {
-    local seconds=${3:-10}
-    wait_until $((seconds * 10)) "window_$1" "$2" && return 0
-    echo "the window \"$2\" was not $1 within $seconds s" >&2
-    return 1
-}
+# wait_window shown|hidden TITLE: waits until the window of that exact title is shown or hidden;
+# fails with a message when it is not.
+wait_window() { wait_until "the window \"$2\" was not $1" "window_$1" "$2"; }
 
 # windows_at_least PID COUNT: whether the program shows at least COUNT windows (an open menu is one).
 windows_at_least() { [ "$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l)" -ge "$2" ]; }
 
-# focus_window TITLE: waits for the visible window of that exact title, focuses it and prints its id.
+# give_focus WINDOW: gives the window the keyboard focus and waits until it has it, with the bound
+# and message of the other waits rather than xdotool's --sync, whose bound is xdotool's own.
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+give_focus() {
+    [ -n "$1" ] || { echo "no window to give the focus to" >&2; return 1; }
+    xdotool windowfocus "$1" || return 1
+    wait_until "the window $1 did not take the focus" has_focus "$1"
+}
+
+# activate_window WINDOW: asks the window manager to make the window the active one, raised and
+# focused, and waits until it tells that it is.
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+activate_window() {
+    [ -n "$1" ] || { echo "no window to activate" >&2; return 1; }
+    xdotool windowactivate "$1" || return 1
+    wait_until "the window manager did not make window $1 the active one" is_active "$1"
+}
+
+# shown_window TITLE: waits for the visible window of that exact title and prints its id; the
+# focus stays where it is.
+shown_window() {
+    wait_window shown "$1" || return 1
+    visible_window "$1"
+}
+
+# focus_window TITLE: waits for the visible window of that exact title, focuses it and prints its
+# id. A program that shows a further window by itself at its start (Settings and CardCheck their
+# help window) gives that one the focus as it shows: wait for it first, or the focus goes there
+# after this has given it to the window asked for.
 focus_window() {
     local window
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1)
-    [ -n "$window" ] || { echo "no window captioned $1" >&2; return 1; }
-    xdotool windowfocus --sync "$window"
+    window=$(shown_window "$1") || return 1
+    give_focus "$window" || { echo "the window \"$1\" could not be focused" >&2; return 1; }
     echo "$window"
 }
 
-# wait_for_exit PID: waits up to ten seconds for the program, a child of this shell, to end and
-# sets EXIT_STATUS to its status. (Not in a command substitution: only this shell can wait for it.)
+# wait_for_exit PID: waits for the program, a child of this shell, to end and sets EXIT_STATUS to
+# its status. (Not in a command substitution: only this shell can wait for it.)
 wait_for_exit() {
     EXIT_STATUS=0
-    wait_until 100 ended "$1" || { echo "the program did not end" >&2; return 1; }
+    wait_until "the program did not end" ended "$1" || return 1
     wait "$1" || EXIT_STATUS=$?
 }
 ended() { ! kill -0 "$1" 2>/dev/null; }
@@ -58,14 +120,12 @@ answer_error_box() {
 }
 
 # open_menu PID KEYS: opens a menu of the program's focused window with the keys (alt+f, say) and
-# waits up to ten seconds until it is on the screen, a window of its own.
+# waits until it is on the screen, a window of its own.
 open_menu() {
     local before
     before=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l)
     xdotool key "$2"
-    wait_until 100 windows_at_least "$1" $((before + 1)) && return 0
-    echo "the menu of $2 did not open" >&2
-    return 1
+    wait_until "the menu of $2 did not open" windows_at_least "$1" $((before + 1))
 }
 
 # exit_through_file_menu PID: picks File > Exit of the program's focused main window with the
@@ -78,17 +138,20 @@ exit_through_file_menu() {
 }
 
 # start_window_manager: starts openbox in the background, leaves its id in WM_PID for the
-# caller's trap, and waits up to thirty seconds until it has claimed the screen: a window mapped
-# before that may be missed by a search. An openbox that ends early (the display refused it for a
-# moment) is started again; what the last one said is shown if none gets there.
+# caller's trap, and waits until it has claimed the screen: a window mapped before that may be
+# missed by a search. An openbox that ends early (the display refused it for a moment) is started
+# again; what the last one said is shown if none gets there.
 start_window_manager() {
-    local log
+    local log begun bound
     log=$(mktemp)
     openbox >"$log" 2>&1 &
     WM_PID=$!
-    for _ in $(seq 300); do
+    begun=$(now_microseconds)
+    bound=$(bound_from_now)
+    until passed "$bound"; do
         if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
             rm -f "$log"
+            log_wait "$begun" "the window manager did not claim the screen"
             return 0
         fi
         if ! kill -0 "$WM_PID" 2>/dev/null; then
@@ -97,7 +160,7 @@ start_window_manager() {
         fi
         sleep 0.1
     done
-    echo "the window manager did not claim the screen; it said:" >&2
+    echo "the window manager did not claim the screen within $E2E_WAIT_SECONDS s; it said:" >&2
     cat "$log" >&2
     rm -f "$log"
     return 1
@@ -124,16 +187,11 @@ outer_frame() {
     OUTER="$((X - left)) $((Y - top)) $((WIDTH + left + right)) $((HEIGHT + top + bottom))"
 }
 
-# wait_outer_frame WINDOW CHECK: waits up to ten seconds until CHECK, a command that reads
-# OUTER, succeeds for the window's outer frame; the frame settles once the window manager has
-# framed the window and the program has followed its frame.
-wait_outer_frame() {
-    for _ in $(seq 100); do
-        outer_frame "$1" && "$2" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+# wait_outer_frame WINDOW CHECK: waits until CHECK, a command that reads OUTER, succeeds for the
+# window's outer frame; the frame settles once the window manager has framed the window and the
+# program has followed its frame. OUTER is left as last read, for the caller's message.
+outer_frame_passes() { outer_frame "$1" && "$2"; }
+wait_outer_frame() { wait_until "the outer frame of window $1 did not pass $2" outer_frame_passes "$1" "$2"; }
 
 # frame_on_screen: whether OUTER lies wholly on the screen of xdpyinfo's dimensions.
 frame_on_screen() {

@@ -60,7 +60,10 @@ start_program() {
     starts=$((starts + 1))
     "$program" 2>>"$errors" &
     pid=$!
-    window=$(focus_window "$title") || fail "no window came up"
+    window=$(shown_window "$title") || fail "no window came up"
+    # The focus is asked for, not waited for: the program may give it to a window of its own as
+    # it starts, and random events need no particular window.
+    xdotool windowfocus "$window" 2>/dev/null || true
     geometry
 }
 
@@ -100,18 +103,17 @@ choose_event() {
 }
 
 # Closes the program as a user would, after Esc for any menu or box, and expects status 0. Its
-# events are handled in order, so the close is handled after every event before it.
+# events are handled in order, so the close is handled after every event before it. A close that
+# only put a box away leaves the program running, so it is tried three times, each waited for.
 close_program() {
     for _ in 1 2 3; do
-        kill -0 "$pid" 2>/dev/null || break
+        ended "$pid" && break
         xdotool key Escape Escape 2>/dev/null || true
         xdotool windowactivate --sync "$window" key alt+F4 2>/dev/null || true
-        for _ in $(seq 100); do
-            kill -0 "$pid" 2>/dev/null || break
-            sleep 0.1
-        done
+        wait_until "the program did not end when its window was closed" ended "$pid" 2>/dev/null || true
     done
-    kill -0 "$pid" 2>/dev/null && fail "the program did not end when its window was closed"
+    ended "$pid" ||
+        fail "the program did not end when its window was closed, three times waited for $E2E_WAIT_SECONDS s"
     local status=0
     wait "$pid" || status=$?
     check_reports

@@ -11,21 +11,20 @@ trap 'kill "$pid" 2>/dev/null || true; rm -f "$shot"' EXIT
 "$program" &
 pid=$!
 
+# The help window opens by itself and takes the focus; the main window takes it back after that,
+# for the keys of File > Exit to reach it.
+wait_window shown "Instructions for Settings utility"
 window=$(focus_window Setup)
 
 # Wait until something is painted in the middle of the window, where the photograph sits.
 eval "$(xdotool getwindowgeometry --shell "$window")"
-painted=0
-for _ in $(seq 50); do
-    import -window root -crop 1x1+$((X + WIDTH / 2))+$((Y + HEIGHT / 2)) "$shot" 2>/dev/null
+middle_painted() {
+    local colour
+    import -window root -crop 1x1+$((X + WIDTH / 2))+$((Y + HEIGHT / 2)) "$shot" 2>/dev/null || return 1
     colour=$(convert "$shot" -format '%[hex:p{0,0}]' info: 2>/dev/null || true)
-    if [ -n "$colour" ] && [ "$colour" != "FFFFFF" ] && [ "$colour" != "000000" ]; then
-        painted=1
-        break
-    fi
-    sleep 0.2
-done
-[ "$painted" = 1 ] || { echo "the photograph was not drawn in the middle of the window"; exit 1; }
+    [ -n "$colour" ] && [ "$colour" != "FFFFFF" ] && [ "$colour" != "000000" ]
+}
+wait_until "the photograph was not drawn in the middle of the window" middle_painted
 
 exit_through_file_menu "$pid"
 [ "$EXIT_STATUS" = 0 ] || { echo "Settings ended with status $EXIT_STATUS"; exit 1; }

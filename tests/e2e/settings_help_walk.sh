@@ -7,8 +7,9 @@
 # program with status 0 while popups are open.
 set -euo pipefail
 if [ -z "${HELP_WALK_SCREEN:-}" ]; then
-    # The enlargement depends on the screen, so the script brings a display of its own.
-    HELP_WALK_SCREEN=1024x768 exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$0" "$@"
+    # The enlargement depends on the screen, so the script brings a display of its own (-r: no
+    # repeated keys).
+    HELP_WALK_SCREEN=1024x768 exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset -r" "$0" "$@"
 fi
 source "$(dirname "$0")/lib.sh"
 program=$1
@@ -27,25 +28,28 @@ crop() { import -window "$1" -crop "$2" +repage "$3"; }
 # same_image A B: whether the two images have the same pixels.
 same_image() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" = 0 ]; }
 
-# selector_shows WANT: waits up to five seconds until the selector's pixels are (WANT=same) or
-# are not (WANT=other) those of before.png.
+# selector_is WANT: whether the selector's pixels are (WANT=same) or are not (WANT=other) those
+# of before.png.
+selector_is() {
+    crop "$popup" "$selector" "$work/now.png" || return 1
+    if same_image "$work/before.png" "$work/now.png"; then
+        [ "$1" = same ]
+    else
+        [ "$1" = other ]
+    fi
+}
+
+# selector_shows WANT: waits until the selector is as WANT says.
 selector_shows() {
-    for _ in $(seq 50); do
-        crop "$popup" "$selector" "$work/now.png"
-        if same_image "$work/before.png" "$work/now.png"; then
-            [ "$1" = same ] && return 0
-        else
-            [ "$1" = other ] && return 0
-        fi
-        sleep 0.1
-    done
-    return 1
+    local what="the selector's pixels did not come back to those of before.png"
+    [ "$1" = same ] || what="the selector's pixels did not change from those of before.png"
+    wait_until "$what" selector_is "$1"
 }
 
 start_window_manager
 "$program" &
 pid=$!
-main=$(focus_window Setup)
+main=$(shown_window Setup)
 
 # The help window opens by itself, 305 x 138 enlarged by 1.28 on this screen.
 wait_shown "Instructions for Settings utility"
@@ -70,7 +74,8 @@ dark=$(convert "$work/header.png" -threshold 50% -negate -format '%[fx:round(mea
 
 # Enter, the moment the help window is there, presses Start, first in its tab order: the help
 # window hides and the first popup opens, pinned.
-xdotool windowfocus --sync "$help" key Return
+give_focus "$help"
+xdotool key Return
 wait_hidden "Instructions for Settings utility"
 wait_shown "Single Ended/Differential"
 
@@ -86,7 +91,8 @@ press_next() {
 press_next "Single Ended/Differential" "A/D Range Selection"
 press_next "A/D Range Selection" "DAC Range Selection"
 press_next "DAC Range Selection" "Single Ended/Differential"
-xdotool windowfocus --sync "$(visible_window "Single Ended/Differential")" key Escape
+give_focus "$(visible_window "Single Ended/Differential")"
+xdotool key Escape
 wait_hidden "Single Ended/Differential"
 
 # Hovering each circle opens its popup; leaving it closes it again. The circles' centres are
@@ -124,15 +130,14 @@ hover 190 23 "A/D Range Selection"
 xdotool click 1
 # A window of its own again: the hidden popup gave its window back.
 popup=$(visible_window "A/D Range Selection")
-xdotool windowactivate --sync "$popup"
-popup_focused() { [ "$(xdotool getwindowfocus)" = "$popup" ]; }
-wait_until 100 popup_focused || fail "the A/D popup shown again did not take the focus"
+activate_window "$popup"
+wait_until "the A/D popup shown again did not take the focus" has_focus "$popup"
 selector_shows other || fail "the A/D popup shown again lost the range the user left"
 xdotool mousemove "$jumper_x" "$jumper_y" click 1
 selector_shows same || fail "the selector did not come back to its first range"
 
 # File > Exit with the A/D popup still open.
-xdotool windowfocus --sync "$main"
+give_focus "$main"
 open_menu "$pid" alt+f
 xdotool key e
 wait_for_exit "$pid"

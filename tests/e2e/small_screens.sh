@@ -8,7 +8,8 @@
 set -euo pipefail
 program=$1 screen=$2
 if [ -z "${SMALL_SCREEN:-}" ]; then
-    SMALL_SCREEN=$screen exec xvfb-run -a -s "-screen 0 ${screen}x24 -noreset" "$0" "$@"
+    # A display of the size given (-r: no repeated keys).
+    SMALL_SCREEN=$screen exec xvfb-run -a -s "-screen 0 ${screen}x24 -noreset -r" "$0" "$@"
 fi
 source "$(dirname "$0")/lib.sh"
 pid=
@@ -22,7 +23,7 @@ start_window_manager
 started=$(date +%s%N)
 "$program" &
 pid=$!
-focus_window Setup >/dev/null
+shown_window Setup >/dev/null
 help=$(focus_window "Instructions for Settings utility")
 
 if [ "$screen" = 480x640 ]; then
@@ -37,7 +38,8 @@ if [ "$screen" = 480x640 ]; then
 fi
 
 # Escape in the help window starts the walk at the first popup; Next goes on to the others.
-xdotool windowfocus --sync "$help" key Escape
+give_focus "$help"
+xdotool key Escape
 for i in 0 1 2; do
     caption=${popups[$i]}
     wait_window shown "$caption" || fail "the walk did not reach \"$caption\""

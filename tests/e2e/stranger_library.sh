@@ -25,7 +25,8 @@ expect_no_stranger() {
 # DAC: the loader finds no libhwlink.so where the program's run path leads, and says so. The
 # bound only ends a DAC that started after all.
 status=0
-env -u LD_LIBRARY_PATH HWLINK_SIM_CARDS=7E21 timeout 20 "$root/bin/DAC" 2>"$root/dac.errors" || status=$?
+env -u LD_LIBRARY_PATH HWLINK_SIM_CARDS=7E21 timeout "$E2E_WAIT_SECONDS" "$root/bin/DAC" 2>"$root/dac.errors" ||
+    status=$?
 expect_no_stranger DAC "$root/dac.errors"
 grep -q 'error while loading shared libraries: libhwlink.so: cannot open shared object file' "$root/dac.errors" &&
     [ "$status" = 127 ] || {

@@ -8,7 +8,8 @@
 #   window_frames.sh SETTINGS DAC CARDCHECK
 set -euo pipefail
 if [ -z "${WINDOW_FRAMES_SCREEN:-}" ]; then
-    WINDOW_FRAMES_SCREEN=1280x1024 exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
+    # A display of the size the frames are checked against (-r: no repeated keys).
+    WINDOW_FRAMES_SCREEN=1280x1024 exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset -r" "$0" "$@"
 fi
 source "$(dirname "$0")/lib.sh"
 settings=$1 dac=$2 cardcheck=$3
@@ -28,7 +29,7 @@ window_of() {
     local window
     wait_window shown "$1" || fail "no window \"$1\""
     window=$(visible_window "$1")
-    xdotool windowfocus --sync "$window" || fail "the window \"$1\" could not be focused"
+    give_focus "$window" || fail "the window \"$1\" could not be focused"
     echo "$window"
 }
 # expect_frame WINDOW "X Y WIDTH HEIGHT" WHAT: the window's outer frame settles there.
@@ -53,6 +54,9 @@ stop_program
 
 "$settings" &
 pid=$!
+# The help window opens by itself and takes the focus as it shows; the script focuses the windows
+# it needs after that.
+wait_window shown "Instructions for Settings utility" || fail "no help window"
 main=$(window_of Setup)
 help=$(window_of "Instructions for Settings utility")
 outer_frame "$help"
@@ -62,15 +66,16 @@ xdotool mousemove 640 8 click --repeat 2 --delay 80 1
 expect_frame "$main" "$(((1280 - 873) / 2)) $(((1024 - 737) / 2)) 873 737" "Settings restored"
 # Escape hides the help window and starts the walk; once the walk's first popup has come up
 # (and taken the focus), the Help menu shows the help window again.
-xdotool windowfocus --sync "$help" key Escape
+give_focus "$help"
+xdotool key Escape
 wait_window hidden "Instructions for Settings utility" || fail "Escape left the help window open"
 wait_window shown "Single Ended/Differential" || fail "Escape did not start the walk"
-xdotool windowfocus --sync "$main"
+give_focus "$main"
 open_menu "$pid" alt+h
 xdotool key o
 help=$(window_of "Instructions for Settings utility")
 expect_frame "$help" "$help_frame" "the help window shown again"
-xdotool windowfocus --sync "$main"
+give_focus "$main"
 open_menu "$pid" alt+h
 xdotool key t
 support=$(window_of "Technical Support")
@@ -79,6 +84,8 @@ stop_program
 
 HWLINK_SIM_CARDS=7E21 "$cardcheck" &
 pid=$!
+# The help window opens by itself after the card list and takes the focus as it shows.
+wait_window shown "Instructions for Settings utility" || fail "no help window"
 card_list=$(window_of "MX-4820 Cards installed")
 expect_on_screen "$card_list" "CardCheck's card list"
 stop_program

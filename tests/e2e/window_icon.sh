@@ -12,7 +12,7 @@ trap 'kill "$pid" 2>/dev/null || true' EXIT
 
 HWLINK_SIM_CARDS=7E21 "$program" &
 pid=$!
-window=$(focus_window "$title")
+window=$(shown_window "$title")
 
 # Each icon as one line: width, height, the alpha of its corner pixel (0, 0) and of its middle.
 icons=$(xprop -id "$window" -notype 32c _NET_WM_ICON | sed 's/^[^=]*= *//' | tr -d ' ' | tr ',' '\n' | awk '
