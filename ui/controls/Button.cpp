@@ -1,9 +1,4 @@
 #include "ui/controls/Button.h"
-#include "ui/qt/NativeWidget.h"
-
-#include "ui/qt/ButtonWidget.h"
-#include "ui/qt/Guarded.h"
-#include "ui/qt/QtConvert.h"
 
 namespace ui {
 
@@ -12,26 +7,19 @@ TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
     SetTabStop(true);
 }
 
-qt::ButtonWidget* TButton::Button() const {
-    return static_cast<qt::ButtonWidget*>(qt::WidgetOf(Handle()));
-}
-
 std::unique_ptr<TNativeWindow> TButton::CreateWindowHandle(TNativeWindow* parent) {
-    QWidget* parentWidget = qt::ClientWidgetOf(parent);
-    auto* button = new qt::ButtonWidget(Peer(), parentWidget);
-    QObject::connect(button, &QPushButton::clicked, [this] { qt::Guarded([this] { Click(); }); });
-    return std::make_unique<qt::NativeWidget>(button, *Peer());
+    return ControlsBackend().NewButton(*Peer(), parent, [this] { Click(); });
 }
 
 void TButton::ApplyHandle() {
     TWinControl::ApplyHandle();
-    Button()->setText(qt::ToQString(Caption()));
+    Window()->SetCaption(Caption());
     ApplyRoles();
 }
 
 void TButton::TextChanged() {
     if (HandleAllocated())
-        Button()->setText(qt::ToQString(Caption()));
+        Window()->SetCaption(Caption());
 }
 
 void TButton::SetDefault(bool value) {
@@ -48,7 +36,7 @@ void TButton::SetCancel(bool value) {
 
 void TButton::ApplyRoles() {
     if (HandleAllocated())
-        Button()->SetRoles(FDefault, FCancel);
+        Window()->SetRoles(FDefault, FCancel);
 }
 
 } // namespace ui

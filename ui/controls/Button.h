@@ -3,15 +3,12 @@
 // Space or Enter while it has the focus fire OnClick; Enter anywhere else in its window
 // presses the Default button, and Escape the Cancel button.
 
+#include "ui/controls/ControlsBackend.h"
 #include "ui/core/WinControl.h"
 
 #include <memory>
 
 namespace ui {
-
-namespace qt {
-class ButtonWidget;
-}
 
 class TButton : public TWinControl {
 public:
@@ -32,7 +29,7 @@ protected:
     std::string DefaultAccessibleName() const override { return SpokenCaption(Caption()); }
 
 private:
-    qt::ButtonWidget* Button() const;
+    TButtonWindow* Window() const { return dynamic_cast<TButtonWindow*>(Handle()); }
     void ApplyRoles();
 
     bool FDefault = false;

@@ -1,15 +1,6 @@
 #include "ui/controls/ComboBox.h"
-#include "ui/qt/NativeWidget.h"
 
 #include "ui/controls/ComboBoxStrings.h"
-#include "ui/qt/Accessibility.h"
-#include "ui/qt/Guarded.h"
-#include "ui/qt/PasteGuard.h"
-#include "ui/qt/QtConvert.h"
-#include "ui/qt/Surface.h"
-
-#include <QComboBox>
-#include <QLineEdit>
 
 namespace ui {
 
@@ -56,13 +47,13 @@ void TComboBox::EntryInserted(int index) {
     if (FItemIndex >= index)
         ++FItemIndex;
     if (HandleAllocated())
-        Combo()->insertItem(index, qt::ToQString(FItems->Strings(index)));
+        Window()->InsertEntry(index, FItems->Strings(index));
     ApplySelection();
 }
 
 void TComboBox::EntryDeleted(int index) {
     if (HandleAllocated())
-        Combo()->removeItem(index);
+        Window()->RemoveEntry(index);
     if (index == FItemIndex) {
         SelectNone();
         return;
@@ -74,7 +65,7 @@ void TComboBox::EntryDeleted(int index) {
 
 void TComboBox::EntryReplaced(int index) {
     if (HandleAllocated())
-        Combo()->setItemText(index, qt::ToQString(FItems->Strings(index)));
+        Window()->ReplaceEntry(index, FItems->Strings(index));
     if (index == FItemIndex) {
         Select(index, EntryText(index));
         return;
@@ -84,7 +75,7 @@ void TComboBox::EntryReplaced(int index) {
 
 void TComboBox::EntriesCleared() {
     if (HandleAllocated())
-        Combo()->clear();
+        Window()->ClearEntries();
     SelectNone();
 }
 
@@ -116,37 +107,25 @@ void TComboBox::UserChose(int index) {
     Change();
 }
 
-// The text stays as typed, and the cursor where it was; the entry that matches is selected.
-void TComboBox::UserEdited(const QString& text) {
-    QLineEdit* edit = Combo()->lineEdit();
-    const int cursor = edit->cursorPosition();
-    const std::string typed = qt::FromQString(text);
-    Select(FindEntry(typed), typed);
-    edit->setCursorPosition(cursor);
+// The entry that matches what was typed is selected; the text stays as typed.
+void TComboBox::UserEdited(const std::string& text) {
+    Select(FindEntry(text), text);
     Change();
 }
 
 void TComboBox::AccessiblePress() {
     if (HandleAllocated())
-        Combo()->showPopup();
-}
-
-QComboBox* TComboBox::Combo() const {
-    return static_cast<QComboBox*>(qt::WidgetOf(Handle()));
+        Window()->OpenList();
 }
 
 // Only the user's choices and edits come back from the window; what the program sets goes
 // to the window without an echo.
 std::unique_ptr<TNativeWindow> TComboBox::CreateWindowHandle(TNativeWindow* parent) {
-    QWidget* parentWidget = qt::ClientWidgetOf(parent);
-    auto* combo = new qt::Host<QComboBox>(Peer(), parentWidget);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    // Keys reach the edit field through the box, the mouse reaches it directly (below).
-    qt::GuardPaste(combo);
-    QObject::connect(combo, &QComboBox::activated,
-                     [this](int index) { qt::Guarded([&] { UserChose(index); }); });
-    qt::SpeakFor(combo, AccessibleSide());
-    return std::make_unique<qt::NativeWidget>(combo, *Peer());
+    return ControlsBackend().NewComboBox(*Peer(), *AccessibleSide(), parent,
+                                         {[this](int index) { UserChose(index); },
+                                          [this](const std::string& text) {
+                                              UserEdited(text);
+                                          }});
 }
 
 void TComboBox::ApplyHandle() {
@@ -167,41 +146,22 @@ void TComboBox::Loaded() {
 void TComboBox::ApplyStyle() {
     if (!HandleAllocated() || IsLoading())
         return;
-    QComboBox* combo = Combo();
-    const bool editable = FStyle == TComboBoxStyle::csDropDown;
-    if (combo->isEditable() == editable)
-        return;
-    combo->setEditable(editable);
-    if (!editable)
-        return;
-    // Typing shows exactly what was typed, and nothing completes it behind the user's back.
-    combo->setCompleter(nullptr);
-    qt::GuardPaste(combo->lineEdit());
-    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited,
-                     [this](const QString& text) { qt::Guarded([&] { UserEdited(text); }); });
+    Window()->SetEditable(FStyle == TComboBoxStyle::csDropDown);
 }
 
 // A window made now starts empty; one that moves with the control shows the list already.
 void TComboBox::ApplyEntries() {
-    QComboBox* combo = Combo();
-    if (combo->count() == FItems->Count())
+    TComboBoxWindow* window = Window();
+    if (window->EntryCount() == FItems->Count())
         return;
-    combo->clear();
+    window->ClearEntries();
     for (int i = 0; i < FItems->Count(); ++i)
-        combo->addItem(qt::ToQString(FItems->Strings(i)));
+        window->InsertEntry(i, FItems->Strings(i));
 }
 
-// Qt selects the first entry of a list that was empty, and a neighbour of a removed entry;
-// the control's own selection wins.
 void TComboBox::ApplySelection() {
-    if (!HandleAllocated())
-        return;
-    QComboBox* combo = Combo();
-    if (combo->currentIndex() != FItemIndex)
-        combo->setCurrentIndex(FItemIndex);
-    const QString text = qt::ToQString(Text());
-    if (combo->isEditable() && combo->currentText() != text)
-        combo->setEditText(text);
+    if (HandleAllocated())
+        Window()->ShowSelection(FItemIndex, Text());
 }
 
 } // namespace ui

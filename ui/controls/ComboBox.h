@@ -6,13 +6,11 @@
 // OnChange fires once for each choice or edit of the user, never when the program changes
 // the list, the selection or the text. Enter in the edit field adds no entry.
 
+#include "ui/controls/ControlsBackend.h"
 #include "ui/core/WinControl.h"
 #include "ui/util/Strings.h"
 
 #include <memory>
-
-class QComboBox;
-class QString;
 
 namespace ui {
 
@@ -82,10 +80,10 @@ private:
     // No entry is selected any more: an edit field keeps its text, a list shows nothing.
     void SelectNone();
     void UserChose(int index);
-    void UserEdited(const QString& text);
+    void UserEdited(const std::string& text);
 
     // The window follows the state.
-    QComboBox* Combo() const;
+    TComboBoxWindow* Window() const { return dynamic_cast<TComboBoxWindow*>(Handle()); }
     void ApplyStyle();
     void ApplyEntries();
     void ApplySelection();

@@ -3,11 +3,10 @@
 // windowed ones and graphic ones alike. It fills its area with its colour, so that the
 // window beneath it is not painted again wherever the box or a child of it repaints.
 
+#include "ui/controls/ControlsBackend.h"
 #include "ui/core/WinControl.h"
 
 #include <memory>
-
-class QGroupBox;
 
 namespace ui {
 
@@ -26,7 +25,9 @@ protected:
     void ColorChanged() override;
     void FontChanged() override;
     std::string DefaultAccessibleName() const override { return SpokenCaption(Caption()); }
-    QGroupBox* GroupWidget() const;
+    TGroupBoxWindow* Window() const { return dynamic_cast<TGroupBoxWindow*>(Handle()); }
+    // The user clicked the radio button at index (a radio group's).
+    virtual void ButtonClicked(int) {}
 
 private:
     void ApplyColor();

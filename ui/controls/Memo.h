@@ -3,6 +3,7 @@
 // content as a list of lines, each followed by a line break; user edits and program
 // changes meet in Text, so both stay in step with what the window shows.
 
+#include "ui/controls/ControlsBackend.h"
 #include "ui/core/WinControl.h"
 #include "ui/util/Strings.h"
 
@@ -46,6 +47,7 @@ protected:
 
 private:
     void ApplyOptions();
+    TMemoWindow* Window() const { return dynamic_cast<TMemoWindow*>(Handle()); }
 
     std::unique_ptr<TMemoStrings> FLines;
     TScrollStyle FScrollBars = TScrollStyle::ssNone;

@@ -1,14 +1,9 @@
 #include "ui/controls/RadioGroup.h"
-#include "ui/qt/NativeWidget.h"
 
 #include "ui/base/Exception.h"
-#include "ui/qt/Guarded.h"
-#include "ui/qt/QtConvert.h"
+#include "ui/graphics/GraphicsBackend.h"
 #include "ui/util/Strings.h"
 
-#include <QFontMetrics>
-#include <QGroupBox>
-#include <QRadioButton>
 #include <algorithm>
 #include <string>
 
@@ -81,19 +76,11 @@ void TRadioGroup::FontChanged() {
 void TRadioGroup::BuildButtons() {
     if (!HandleAllocated())
         return;
-    // A handler of the old buttons' click may be what changed the entries, so they go later.
-    for (QRadioButton* button : FButtons) {
-        button->hide();
-        button->deleteLater();
-    }
-    FButtons.clear();
-    for (int i = 0; i < FItems->Count(); ++i) {
-        auto* button = new QRadioButton(qt::ToQString(FItems->Strings(i)), GroupWidget());
-        QObject::connect(button, &QRadioButton::clicked,
-                         [this, i] { qt::Guarded([&] { ButtonClicked(i); }); });
-        button->show();
-        FButtons.push_back(button);
-    }
+    std::vector<std::string> captions;
+    for (int i = 0; i < FItems->Count(); ++i)
+        captions.push_back(FItems->Strings(i));
+    Window()->SetButtons(captions);
+    FButtonCount = FItems->Count();
     ArrangeButtons();
     ApplySelection();
 }
@@ -101,43 +88,24 @@ void TRadioGroup::BuildButtons() {
 // The entries fill the columns from top to bottom, spread evenly over the height below
 // the caption.
 void TRadioGroup::ArrangeButtons() {
-    if (FButtons.empty())
+    if (!HandleAllocated() || FButtonCount == 0)
         return;
-    const int count = static_cast<int>(FButtons.size());
-    const int perColumn = (count + FColumns - 1) / FColumns;
-    const int textHeight = QFontMetrics(GroupWidget()->font()).height();
+    const int perColumn = (FButtonCount + FColumns - 1) / FColumns;
+    const int textHeight = GraphicsBackend().TextHeight(*Font());
     const int spare = std::max(0, Height() - textHeight - 5);
     const int buttonWidth = std::max(0, (Width() - 10) / FColumns);
     const int buttonHeight = spare / perColumn;
     const int topMargin = textHeight + 1 + (spare % perColumn) / 2;
-    for (int i = 0; i < count; ++i)
-        FButtons[static_cast<size_t>(i)]->setGeometry((i / perColumn) * buttonWidth + 8,
-                                                      (i % perColumn) * buttonHeight + topMargin, buttonWidth,
-                                                      buttonHeight);
+    for (int i = 0; i < FButtonCount; ++i)
+        Window()->PlaceButton(i,
+                              Bounds((i / perColumn) * buttonWidth + 8,
+                                     (i % perColumn) * buttonHeight + topMargin, buttonWidth, buttonHeight));
 }
 
+// While a form loads, the selection may lie past the buttons.
 void TRadioGroup::ApplySelection() {
-    for (int i = 0; i < static_cast<int>(FButtons.size()); ++i) {
-        QRadioButton* button = FButtons[static_cast<size_t>(i)];
-        if (i == FItemIndex) {
-            button->setChecked(true);
-        } else if (button->isChecked()) {
-            // Qt keeps one button of a group checked; clearing the last one needs this detour.
-            button->setAutoExclusive(false);
-            button->setChecked(false);
-            button->setAutoExclusive(true);
-        }
-    }
-    // Focusing the group focuses its selected button, or the first. While a form loads, the
-    // selection may lie past the buttons.
-    if (!HandleAllocated())
-        return;
-    QRadioButton* focused = nullptr;
-    if (!FButtons.empty())
-        focused = FItemIndex >= 0 && FItemIndex < static_cast<int>(FButtons.size())
-                      ? FButtons[static_cast<size_t>(FItemIndex)]
-                      : FButtons.front();
-    GroupWidget()->setFocusProxy(focused);
+    if (HandleAllocated())
+        Window()->CheckButton(FItemIndex);
 }
 
 void TRadioGroup::ButtonClicked(int index) {

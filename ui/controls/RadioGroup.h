@@ -9,8 +9,6 @@
 #include <memory>
 #include <vector>
 
-class QRadioButton;
-
 namespace ui {
 
 class TRadioGroup : public TGroupBox {
@@ -35,16 +33,16 @@ protected:
     void ApplyHandle() override;
     void BoundsChanged() override;
     void FontChanged() override;
+    void ButtonClicked(int index) override;
 
 private:
     void ItemsChanged();
     void BuildButtons();
     void ArrangeButtons();
     void ApplySelection();
-    void ButtonClicked(int index);
 
     std::unique_ptr<TStringList> FItems;
-    std::vector<QRadioButton*> FButtons; // owned by the window
+    int FButtonCount = 0; // the buttons that the window holds
     int FItemIndex = -1;
     int FColumns = 1;
 };

@@ -6,6 +6,7 @@
 // Editing is not offered: the box always shows its document read-only, whatever ReadOnly
 // says (the property is kept for forms that set it).
 
+#include "ui/controls/ControlsBackend.h"
 #include "ui/controls/Memo.h"
 #include "ui/core/WinControl.h"
 
@@ -46,6 +47,7 @@ private:
     void ApplyDocument();
     void ApplyOptions();
     void ApplyColor();
+    TRichEditWindow* Window() const { return dynamic_cast<TRichEditWindow*>(Handle()); }
 
     TRichDocument FDocument;
     TScrollStyle FScrollBars = TScrollStyle::ssNone;

@@ -1,12 +1,6 @@
 #include "ui/controls/StatusBar.h"
-#include "ui/qt/NativeWidget.h"
 
 #include "ui/base/Exception.h"
-#include "ui/qt/QtConvert.h"
-#include "ui/qt/Surface.h"
-
-#include <QLabel>
-#include <QStatusBar>
 
 namespace ui {
 
@@ -16,8 +10,7 @@ TStatusBar::TStatusBar(TComponent* AOwner) : TWinControl(AOwner) {
 }
 
 std::unique_ptr<TNativeWindow> TStatusBar::CreateWindowHandle(TNativeWindow* parent) {
-    return std::make_unique<qt::NativeWidget>(new qt::Host<QStatusBar>(Peer(), qt::ClientWidgetOf(parent)),
-                                              *Peer());
+    return ControlsBackend().NewStatusBar(*Peer(), parent);
 }
 
 void TStatusBar::ApplyHandle() {
@@ -38,40 +31,13 @@ TStatusPanel* TStatusBar::Panels(int index) const {
     return FPanels[static_cast<size_t>(index)].get();
 }
 
-namespace {
-
-const char* const PanelObjectName = "uiStatusPanel";
-
-int FrameOf(TStatusPanelBevel bevel) {
-    switch (bevel) {
-    case TStatusPanelBevel::pbLowered:
-        return QFrame::Panel | QFrame::Sunken;
-    case TStatusPanelBevel::pbRaised:
-        return QFrame::Panel | QFrame::Raised;
-    case TStatusPanelBevel::pbNone:
-        break;
-    }
-    return QFrame::NoFrame;
-}
-
-} // namespace
-
-// The panels' fields are made anew: a bar has a few, and they change seldom.
 void TStatusBar::ApplyPanels() {
     if (!HandleAllocated())
         return;
-    auto* bar = static_cast<QStatusBar*>(qt::WidgetOf(Handle()));
-    for (QLabel* field : bar->findChildren<QLabel*>(PanelObjectName, Qt::FindDirectChildrenOnly))
-        delete field;
-    for (const auto& panel : FPanels) {
-        auto* field = new QLabel(qt::ToQString(panel->Text()), bar);
-        field->setObjectName(PanelObjectName);
-        field->setFrameStyle(FrameOf(panel->Bevel()));
-        const bool last = panel == FPanels.back();
-        if (!last)
-            field->setFixedWidth(panel->Width());
-        bar->addWidget(field, last ? 1 : 0);
-    }
+    std::vector<TStatusPanelLook> looks;
+    for (const auto& panel : FPanels)
+        looks.push_back({panel->Text(), panel->Width(), panel->Bevel()});
+    Window()->SetPanels(looks);
 }
 
 void TStatusBar::SetSimplePanel(bool value) {
@@ -90,11 +56,7 @@ void TStatusBar::ApplyText() {
     AccessibleChanged(TAccessibleChange::acName);
     if (!HandleAllocated())
         return;
-    auto* bar = static_cast<QStatusBar*>(qt::WidgetOf(Handle()));
-    if (FSimplePanel)
-        bar->showMessage(qt::ToQString(FSimpleText));
-    else
-        bar->clearMessage();
+    Window()->SetSimpleText(FSimplePanel ? std::optional<std::string>(FSimpleText) : std::nullopt);
 }
 
 } // namespace ui

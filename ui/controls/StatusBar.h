@@ -37,6 +37,7 @@ protected:
 
 private:
     void ApplyText();
+    TStatusBarWindow* Window() const { return dynamic_cast<TStatusBarWindow*>(Handle()); }
 
     bool FSimplePanel = false;
     std::string FSimpleText;

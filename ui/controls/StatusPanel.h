@@ -2,13 +2,13 @@
 // One panel of a status bar: a text in a field of the bar, with or without a bevel. Each
 // setter shows the change in the bar at once.
 
+#include "ui/controls/ControlsBackend.h"
+
 #include <string>
 
 namespace ui {
 
 class TStatusBar;
-
-enum class TStatusPanelBevel { pbNone, pbLowered, pbRaised };
 
 class TStatusPanel {
 public:

@@ -1,11 +1,5 @@
 #include "ui/controls/TrackBar.h"
-#include "ui/qt/NativeWidget.h"
 
-#include "ui/qt/Accessibility.h"
-#include "ui/qt/Guarded.h"
-#include "ui/qt/TrackBarSlider.h"
-
-#include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
 
@@ -16,17 +10,9 @@ TTrackBar::TTrackBar(TComponent* AOwner) : TWinControl(AOwner) {
     SetTabStop(true);
 }
 
-qt::TrackBarSlider* TTrackBar::Slider() const {
-    return static_cast<qt::TrackBarSlider*>(qt::WidgetOf(Handle()));
-}
-
 std::unique_ptr<TNativeWindow> TTrackBar::CreateWindowHandle(TNativeWindow* parent) {
-    QWidget* parentWidget = qt::ClientWidgetOf(parent);
-    auto* slider = new qt::TrackBarSlider(Peer(), parentWidget);
-    QObject::connect(slider, &QSlider::valueChanged,
-                     [this](int value) { qt::Guarded([&] { SliderMoved(value); }); });
-    qt::SpeakFor(slider, AccessibleSide());
-    return std::make_unique<qt::NativeWidget>(slider, *Peer());
+    return ControlsBackend().NewTrackBar(*Peer(), *AccessibleSide(), parent,
+                                         [this](int position) { SliderMoved(position); });
 }
 
 void TTrackBar::ApplyHandle() {
@@ -62,11 +48,8 @@ void TTrackBar::SetParams(int position, int min, int max) {
 
 // The window follows the program's values without reporting them back as the user's.
 void TTrackBar::ApplyParams() {
-    if (!HandleAllocated())
-        return;
-    const QSignalBlocker blocker(Slider());
-    Slider()->setRange(FMin, FMax);
-    Slider()->setValue(FPosition);
+    if (HandleAllocated())
+        Window()->SetRange(FMin, FMax, FPosition);
 }
 
 void TTrackBar::SliderMoved(int value) {
@@ -132,18 +115,8 @@ void TTrackBar::SetOrientation(TTrackBarOrientation value) {
 }
 
 void TTrackBar::ApplyLook() {
-    if (!HandleAllocated())
-        return;
-    qt::TrackBarSlider* slider = Slider();
-    const bool vertical = FOrientation == TTrackBarOrientation::trVertical;
-    slider->setOrientation(vertical ? Qt::Vertical : Qt::Horizontal);
-    slider->setInvertedAppearance(vertical);
-    slider->setSingleStep(FLineSize);
-    slider->setPageStep(FPageSize);
-    slider->setTickInterval(FFrequency);
-    slider->setTickPosition(FTickMarks == TTickMark::tmBoth      ? QSlider::TicksBothSides
-                            : FTickMarks == TTickMark::tmTopLeft ? QSlider::TicksAbove
-                                                                 : QSlider::TicksBelow);
+    if (HandleAllocated())
+        Window()->SetLook({FOrientation, FLineSize, FPageSize, FFrequency, FTickMarks});
 }
 
 } // namespace ui

@@ -2,20 +2,13 @@
 // A slider between Min and Max with tick marks. OnChange fires on every change of
 // Position, whatever made it: the mouse, a key, or the program.
 
+#include "ui/controls/ControlsBackend.h"
 #include "ui/core/WinControl.h"
 
+#include <functional>
 #include <memory>
 
-#include <functional>
-
 namespace ui {
-
-namespace qt {
-class TrackBarSlider;
-}
-
-enum class TTrackBarOrientation { trHorizontal, trVertical };
-enum class TTickMark { tmBottomRight, tmTopLeft, tmBoth };
 
 class TTrackBar : public TWinControl {
 public:
@@ -61,7 +54,7 @@ protected:
     void ApplyHandle() override;
 
 private:
-    qt::TrackBarSlider* Slider() const;
+    TTrackBarWindow* Window() const { return dynamic_cast<TTrackBarWindow*>(Handle()); }
     void SetParams(int position, int min, int max);
     void ApplyParams();
     void ApplyLook();

@@ -87,6 +87,8 @@ public:
     // The size of the primary screen, and where the pointer is, in screen coordinates.
     virtual TPoint ScreenSize() const = 0;
     virtual TPoint CursorPos() const = 0;
+    // The platform's toolkit and its version, as the About box names it ("Qt 6.4.2").
+    virtual std::string Toolkit() const = 0;
     // Every window shows the icon drawn from the SVG picture; throws EInvalidGraphic when it is
     // no picture.
     virtual void SetIcon(std::span<const unsigned char> svg) = 0;

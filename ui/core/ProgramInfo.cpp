@@ -1,8 +1,8 @@
 #include "ui/core/ProgramInfo.h"
 
 #include "ui/core/Application.h"
+#include "ui/core/CoreBackend.h"
 
-#include <QtGlobal>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -30,8 +30,8 @@ std::string UsageText(const TProgramInfo& info, const std::string& command) {
 }
 
 std::string AboutText(const TProgramInfo& info) {
-    return info.Name + " " + info.Version + "\n" + info.Description + ".\n\n" + info.Licence + "\nQt " +
-           qVersion();
+    const std::string toolkit = CoreBackendInstalled() ? "\n" + CoreBackend().Toolkit() : std::string();
+    return info.Name + " " + info.Version + "\n" + info.Description + ".\n\n" + info.Licence + toolkit;
 }
 
 // Every argument is looked at before any is answered: one that is not known decides over --help

@@ -1,7 +1,9 @@
 #include "ui/qt/Backend.h"
 
+#include "ui/controls/ControlsBackend.h"
 #include "ui/core/CoreBackend.h"
 #include "ui/graphics/GraphicsBackend.h"
+#include "ui/qt/ControlsService.h"
 #include "ui/qt/CoreService.h"
 #include "ui/qt/GraphicsService.h"
 #include "ui/util/NumberFormat.h"
@@ -25,6 +27,8 @@ void InstallBackend() {
     InstallGraphicsBackend(&graphics);
     static CoreService core;
     InstallCoreBackend(&core);
+    static ControlsService controls;
+    InstallControlsBackend(&controls);
     SetUserDecimalSeparator(UserDecimalSeparator());
 }
 

@@ -250,6 +250,10 @@ TPoint CoreService::CursorPos() const {
     return {p.x(), p.y()};
 }
 
+std::string CoreService::Toolkit() const {
+    return std::string("Qt ") + qVersion();
+}
+
 void CoreService::SetIcon(std::span<const unsigned char> svg) {
     QApplication::setWindowIcon(IconFromSvg(svg));
 }

@@ -30,6 +30,7 @@ public:
     TSaveChoice AskSaveFileName(const std::string& caption, const std::vector<TFileType>& types) override;
     TPoint ScreenSize() const override;
     TPoint CursorPos() const override;
+    std::string Toolkit() const override;
     void SetIcon(std::span<const unsigned char> svg) override;
 
 private:
