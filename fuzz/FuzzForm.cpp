@@ -12,12 +12,6 @@
 #include <cstdlib>
 #include <string>
 
-// fontconfig keeps what it allocates while Qt first lays out text until the process ends;
-// LeakSanitizer would report that after every run.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
-
 namespace fuzz {
 
 TMainForm::TMainForm(ui::TComponent* AOwner) : ui::TForm(AOwner) {

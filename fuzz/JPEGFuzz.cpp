@@ -4,8 +4,16 @@
 #include "ui/base/Exception.h"
 #include "ui/graphics/Bitmap.h"
 #include "ui/graphics/JPEGImage.h"
+#include "ui/start/Start.h"
 
 #include <cstdlib>
+
+// Drawing goes through the platform's graphics, which the start of the layer installs.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    ui::Start(*argc, *argv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ui::TJPEGImage jpeg;
