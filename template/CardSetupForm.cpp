@@ -1,6 +1,6 @@
 #include "template/CardSetupForm.h"
 
-#include "SetupCtrls/Frame/JumperSheet.h"
+#include "SetupCtrls/JumperSheet/JumperSheet.h"
 #include "SetupCtrls/Registration.h"
 #include "ui/base/Exception.h"
 #include "ui/core/Application.h"
@@ -293,8 +293,8 @@ void TCardSetupForm::OutputJumperSheet(const std::string& caption,
     const ui::TProgramInfo& program = ui::Application->ProgramInfo();
     try {
         setupctrls::WriteJumperSheet(
-            *BoardImage1, {SetSup->CardNameA() + " jumper settings", program.Name + " " + program.Version},
-            *newPage());
+            *BoardImage1, this,
+            {SetSup->CardNameA() + " jumper settings", program.Name + " " + program.Version}, *newPage());
     } catch (const ui::Exception& e) {
         ui::Application->MessageBox(e.Message(), caption, ui::MB_OK | ui::MB_ICONERROR);
     }

@@ -10,7 +10,7 @@
 
 #include "SetupCtrls/BoardView/BoardHighlight.h"
 #include "SetupCtrls/BoardView/BoardImage.h"
-#include "SetupCtrls/Frame/JumperReader.h"
+#include "SetupCtrls/JumperSheet/JumperReader.h"
 #include "SetupCtrls/Frame/SetupSupporter.h"
 #include "SetupCtrls/Options/RadioPanel.h"
 #include "SetupCtrls/Options/ThreeJumper.h"

@@ -17,7 +17,7 @@ void TMainForm::RegisterHandlers() {
     RegisterHandler("Exit2Click", &TMainForm::Exit2Click);
     RegisterHandler("About1Click", &TMainForm::About1Click);
     // Help's other entries show the frame's windows.
-    for (auto& [name, handler] : setupctrls::HelpMenuHandlers(SetSup))
+    for (auto& [name, handler] : setupctrls::HelpMenuHandlers([this] { return SetSup; }))
         RegisterHandler(name, std::move(handler));
 }
 

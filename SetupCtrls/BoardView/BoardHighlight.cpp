@@ -89,6 +89,8 @@ namespace {
 
 // A highlight's own message: enter the menu now.
 constexpr uint32_t CM_ENTERMENU = WM_USER + 163;
+// How far below the board a popup without a panel opens.
+constexpr int BelowParent = 38;
 
 } // namespace
 
@@ -353,6 +355,19 @@ void TBoardHighlight::BuildPopup() {
     } else if (!FRadioPanel) {
         FPopup->DoneButton->SetFocus();
     }
+}
+
+// At the panel's place on the main form, shifted as far as the board moved when it centred
+// itself; the board's position within its parent serves as screen position. Without a panel,
+// below the parent.
+TPoint TBoardHighlight::PopupPlace(std::optional<TPoint> panelAt) const {
+    const TWinControl* parent = Parent();
+    if (!panelAt)
+        return {parent->Left(), parent->Top() + parent->Height() + BelowParent};
+    if (const TBoardImage* board = ExactClass<TBoardImage>(Parent()))
+        return {board->Left() - (board->DesignLeft() - panelAt->X),
+                board->Top() - (board->DesignTop() - panelAt->Y)};
+    return {parent->Left(), parent->Top()};
 }
 
 void TBoardHighlight::ClosePopup() {

@@ -126,6 +126,7 @@ public:
     void PopupClose(ui::TObject* Sender, ui::TCloseAction& Action) override;
 
     ui::TGraphicControl& Control() override { return *this; }
+    ui::TPoint PopupPlace(std::optional<ui::TPoint> panelAt) const override;
 
     // Fires OnClick, then pins the popup.
     void Click() override;

@@ -1,6 +1,5 @@
 #include "SetupCtrls/BoardView/PopupForm.h"
 
-#include "SetupCtrls/BoardView/BoardImage.h"
 #include "SetupCtrls/Options/RadioPanel.h"
 #include "ui/core/Screen.h"
 
@@ -24,7 +23,6 @@ constexpr int MinWidth = 194, MinHeight = 122;
 // Below the panel: the memo's margin, the buttons and the status bar.
 constexpr int BelowMemo = 51;
 // A popup without a panel opens this far below the highlight's parent.
-constexpr int BelowParent = 38;
 
 // 0 when the window fits, else how far to move it back so that it ends at the edge or
 // starts at 0.
@@ -72,7 +70,7 @@ TPopupForm::TPopupForm(TPopupOwner* AOwner) : TForm(&AOwner->Control()), Highlig
     SetBounds(Left(), Top(), std::max(MinWidth, Width()), std::max(MinHeight, Height()));
     SetMinSize(Width(), Height());
     SetTag(static_cast<int>(AOwner->HighlightType()));
-    const TPoint at = PlaceBeside(AOwner->Control(), panelAt);
+    const TPoint at = AOwner->PopupPlace(panelAt);
     SetBounds(at.X, at.Y, Width(), Height());
 
     OnClose = OwnerHandler(AOwner, &TPopupOwner::PopupClose);
@@ -92,18 +90,6 @@ void TPopupForm::TakePanel(TRadioPanel& panel, int memoHeight) {
     panel.SetVisible(true);
     panel.SetAnchors(panel.FinalAnchors());
     panel.SetPlaced(true);
-}
-
-// At the panel's place on the main form, shifted as far as the board moved when it centred
-// itself; the board's position within its parent serves as screen position.
-TPoint TPopupForm::PlaceBeside(TControl& highlight, std::optional<TPoint> panelAt) const {
-    const TWinControl* parent = highlight.Parent();
-    if (!panelAt)
-        return {parent->Left(), parent->Top() + parent->Height() + BelowParent};
-    if (const TBoardImage* board = ExactClass<TBoardImage>(highlight.Parent()))
-        return {board->Left() - (board->DesignLeft() - panelAt->X),
-                board->Top() - (board->DesignTop() - panelAt->Y)};
-    return {parent->Left(), parent->Top()};
 }
 
 ui::TButton* TPopupForm::MakeButton(const char* name, const char* caption, int left, int top,

@@ -46,8 +46,6 @@ private:
     void WMActivate(ui::TMessage& message);
     // Moves the panel into the popup and sizes the client area around it and the memo.
     void TakePanel(TRadioPanel& panel, int memoHeight);
-    // Where the popup opens, in screen coordinates; panelAt is the panel's place on the main form.
-    ui::TPoint PlaceBeside(ui::TControl& highlight, std::optional<ui::TPoint> panelAt) const;
     // Makes the status bar, the buttons (wired to the highlight) and the memo along the
     // bottom of the client area as it is now, the memo memoHeight high and filled with lines.
     void BuildControls(int memoHeight, const ui::TStrings* lines);

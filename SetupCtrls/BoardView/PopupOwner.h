@@ -1,11 +1,12 @@
 #pragma once
 // The highlight that owns a popup, as the popup sees it: what the popup shows, the control it
-// opens beside, and the handlers of its buttons, its close event and its activation.
+// opens beside and where, and the handlers of its buttons, its close event and its activation.
 
 #include "SetupCtrls/BoardView/HighlightType.h"
 #include "ui/core/Form.h"
 #include "ui/core/GraphicControl.h"
 
+#include <optional>
 #include <string>
 
 namespace setupctrls {
@@ -21,6 +22,9 @@ public:
     virtual THighlightType HighlightType() const = 0;
     // The panel that moves into the popup, or nullptr.
     virtual TRadioPanel* RadioPanel() const = 0;
+    // Where the popup opens, in screen coordinates, given the place on the main form of the panel
+    // that moves into it (none without a panel).
+    virtual ui::TPoint PopupPlace(std::optional<ui::TPoint> panelAt) const = 0;
 
     // They may close popups and open others, and end the highlight.
     virtual void PreviousClick(ui::TObject* Sender) = 0;

@@ -57,14 +57,16 @@ void HookFirstIdle(TSetupSupporter* supporter) {
     };
 }
 
-std::vector<std::pair<std::string, TNotifyEvent>> HelpMenuHandlers(TSetupSupporter* const& supporter) {
-    return {{"Howtousethisprogram1Click",
-             [&supporter](TObject* sender) {
-                 supporter->ShowHelpForm(sender);
-             }},
-            {"TechnicalSupport1Click", [&supporter](TObject* sender) {
-                 supporter->ShowTechForm(sender);
-             }}};
+std::vector<std::pair<std::string, TNotifyEvent>>
+HelpMenuHandlers(std::function<TSetupSupporter*()> supporter) {
+    const auto show = [supporter](void (TSetupSupporter::*window)(TObject*)) {
+        return [supporter, window](TObject* sender) {
+            if (TSetupSupporter* s = supporter())
+                (s->*window)(sender);
+        };
+    };
+    return {{"Howtousethisprogram1Click", show(&TSetupSupporter::ShowHelpForm)},
+            {"TechnicalSupport1Click", show(&TSetupSupporter::ShowTechForm)}};
 }
 
 void TSetupSupporter::BuildFrame() {

@@ -175,8 +175,9 @@ void HookFirstIdle(TSetupSupporter* supporter);
 
 // The host's Help menu handlers that belong to the frame, under the names its stored form
 // binds: "Howtousethisprogram1Click" shows the how-to-use window, "TechnicalSupport1Click" the
-// support window. supporter is the host's field, read each time a handler runs, since the host
-// binds it only after its handlers are registered.
-std::vector<std::pair<std::string, ui::TNotifyEvent>> HelpMenuHandlers(TSetupSupporter* const& supporter);
+// support window. supporter gives the host's supporter, or nullptr while it has none: it is asked
+// each time a handler runs, since the host binds it only after its handlers are registered.
+std::vector<std::pair<std::string, ui::TNotifyEvent>>
+HelpMenuHandlers(std::function<TSetupSupporter*()> supporter);
 
 } // namespace setupctrls

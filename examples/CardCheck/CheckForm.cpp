@@ -26,7 +26,7 @@ void TCheckForm::RegisterHandlers() {
     RegisterHandler("GetCardString", &TCheckForm::GetCardString);
     RegisterHandler("GetCalibString", &TCheckForm::GetCalibString);
     // Help's other entries show the frame's windows.
-    for (auto& [name, handler] : setupctrls::HelpMenuHandlers(SetSup))
+    for (auto& [name, handler] : setupctrls::HelpMenuHandlers([this] { return SetSup; }))
         RegisterHandler(name, std::move(handler));
 }
 

@@ -4,12 +4,13 @@
 // pdftoppm, or from the PNG picture; a file that cannot be written, or a disk that fills up,
 // gives an error box and leaves nothing.
 
-#include "SetupCtrls/Frame/JumperSheet.h"
+#include "SetupCtrls/JumperSheet/JumperSheet.h"
 #include "FileSizeLimit.h"
 #include "SetupCtrls/BoardView/PopupForm.h"
 #include "template/MainForm.h"
 #include "ui/core/Application.h"
 #include "ui/graphics/Bitmap.h"
+#include "ui/graphics/PageFile.h"
 #include "ui/graphics/Printer.h"
 #include "ui/testing/UiTest.h"
 
@@ -408,13 +409,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {"DAC A: 0-5V", "DAC B: 0-5V", "8 Channel Differential mode", "±5V"}}),
     [](const ::testing::TestParamInfo<TSheetCase>& info) { return std::string(info.param.Name); });
 
-// A board whose owner cannot tell what the jumpers stand for leaves the selectors that show
-// nothing at that.
-TEST_F(JumperSheetTest, ABoardWhoseOwnerReadsNoJumpersLeavesThoseSettingsNotChosen) {
+// A sheet written without a reader of the jumpers leaves the selectors that show nothing at that.
+TEST_F(JumperSheetTest, ASheetWithoutAReaderLeavesTheSettingsNotShownNotChosen) {
     Open("&Single Ended/Differential");
-    Form->RemoveComponent(Form->BoardImage1);
-    const fs::path pdf = Save("ownerless.pdf");
-    Form->InsertComponent(Form->BoardImage1);
+    const fs::path pdf = Folder.Path / "unread.pdf";
+    WriteJumperSheet(*Form->BoardImage1, nullptr, {"MX-4820 jumper settings", "MX-4820 Settings 9.8.7"},
+                     *NewPageFile(pdf.string()));
     const std::string text = RunCommand("pdftotext -layout " + pdf.string() + " -");
     ExpectInOrder(text,
                   {"1. DAC Range Selection", NotChosenText, NotChosenText, "2. Single Ended/Differential",

@@ -52,7 +52,6 @@ public:
     void InsertComponent(TComponent* component);
     void RemoveComponent(TComponent* component);
 
-    TComponentState ComponentState() const { return FComponentState; }
     bool IsLoading() const { return FComponentState.Contains(TComponentStateKind::csLoading); }
     bool IsDestroying() const { return FComponentState.Contains(TComponentStateKind::csDestroying); }
 

@@ -408,11 +408,6 @@ void TCustomForm::ApplyMenu() {
     FWindow->SetMenu(FMenu);
 }
 
-const std::any* TCustomForm::FindHandler(const std::string& name) const {
-    const auto it = FHandlers.find(name);
-    return it == FHandlers.end() ? nullptr : &it->second;
-}
-
 TCustomForm* GetParentForm(const TControl* control) {
     while (control && !dynamic_cast<const TCustomForm*>(control))
         control = control->Parent();

@@ -3,11 +3,11 @@
 // ClientWidth and ClientHeight the area below its menu bar, where its children live.
 
 #include "ui/core/FormTypes.h"
+#include "ui/core/HandlerTable.h"
 #include "ui/core/WinControl.h"
 
 #include <any>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -79,7 +79,7 @@ public:
     TAccessibleRole AccessibleRole() const override;
 
     // The handlers a stored form can bind by name, registered by the form class.
-    const std::any* FindHandler(const std::string& name) const;
+    const std::any* FindHandler(const std::string& name) const { return FHandlers.Find(name); }
     // Fires OnCreate; ReadForm calls it once the form's stored definition is read.
     virtual void DoCreate();
 
@@ -87,14 +87,12 @@ protected:
     // Registers a method that the stored form may bind to an event by name.
     template <class C, class R, class... Args>
     void RegisterHandler(const std::string& name, R (C::*method)(Args...)) {
-        C* self = static_cast<C*>(this);
-        FHandlers[name] =
-            std::function<R(Args...)>([self, method](Args... args) { return (self->*method)(args...); });
+        FHandlers.Add(name, static_cast<C*>(this), method);
     }
     // Registers a notification handler that is not a method of the form, such as one that a
     // part of the form's make-up supplies.
     void RegisterHandler(const std::string& name, TNotifyEvent handler) {
-        FHandlers[name] = std::move(handler);
+        FHandlers.Add(name, std::move(handler));
     }
 
     std::unique_ptr<TNativeWindow> CreateWindowHandle(TNativeWindow* parent) override;
@@ -147,7 +145,7 @@ private:
     int FGivenClientWidth = -1, FGivenClientHeight = -1; // -1: none given
     TRect FRestoredBounds; // the outer frame in the normal state, kept while maximised
     TRef<TWinControl> FActiveControl;
-    std::map<std::string, std::any> FHandlers;
+    THandlerTable FHandlers;
 };
 
 class TForm : public TCustomForm {

@@ -1,6 +1,7 @@
 #include "ui/core/WinControl.h"
 
 #include "ui/base/Exception.h"
+#include "ui/core/Alignment.h"
 #include "ui/core/CoreBackend.h"
 #include "ui/core/GraphicControl.h"
 #include "ui/core/Screen.h"
@@ -33,7 +34,7 @@ TControl* TWinControl::Controls(int index) const {
 void TWinControl::InsertControl(TControl* control) {
     FControls.push_back(control);
     if (auto* win = dynamic_cast<TWinControl*>(control)) {
-        FTabList.push_back(win);
+        FTabList.Add(win);
         TabListChanged();
     }
     if (control->Align() != TAlign::alNone)
@@ -47,7 +48,8 @@ void TWinControl::RemoveControl(TControl* control) {
         return;
     InvalidateRect(control->BoundsRect());
     FControls.erase(it);
-    std::erase(FTabList, control);
+    if (auto* win = dynamic_cast<TWinControl*>(control))
+        FTabList.Remove(win);
 }
 
 void TWinControl::SetChildOrder(TControl* control, int order) {
@@ -254,58 +256,16 @@ void TWinControl::Repaint() {
     Update();
 }
 
-namespace {
-
-// Places an aligned control along its edge of what is left of the client area, and takes its
-// place from what is left.
-void PlaceAligned(TControl& c, TRect& area) {
-    switch (c.Align()) {
-    case TAlign::alTop:
-        c.SetBounds(area.Left, area.Top, area.Width(), c.Height());
-        area.Top += c.Height();
-        break;
-    case TAlign::alBottom:
-        c.SetBounds(area.Left, area.Bottom - c.Height(), area.Width(), c.Height());
-        area.Bottom -= c.Height();
-        break;
-    case TAlign::alLeft:
-        c.SetBounds(area.Left, area.Top, c.Width(), area.Height());
-        area.Left += c.Width();
-        break;
-    case TAlign::alRight:
-        c.SetBounds(area.Right - c.Width(), area.Top, c.Width(), area.Height());
-        area.Right -= c.Width();
-        break;
-    default:
-        c.SetBounds(area.Left, area.Top, area.Width(), area.Height());
-        break;
-    }
-}
-
-} // namespace
-
-// The edges are taken in a fixed order, and the client-aligned control last, whatever order the
-// controls were made in: a header added later still takes the top from a client-aligned panel.
+// A control placed here reports its new bounds back, which would align again.
 void TWinControl::AlignControls() {
     if (FAligning)
-        return; // a control placed here reports its new bounds back
+        return;
     FAligning = true;
     struct TDone {
         bool& Flag;
         ~TDone() { Flag = false; }
     } done{FAligning};
-    TRect area = ClientRect();
-    using enum TAlign;
-    for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient})
-        for (TControl* c : FControls)
-            if (c->Visible() && c->Align() == align)
-                PlaceAligned(*c, area);
-    const int width = ClientWidth(), height = ClientHeight();
-    for (TControl* c : FControls)
-        if (c->Align() == alNone)
-            c->FollowAnchors(width, height);
-    for (size_t i = 0; i < FControls.size(); ++i)
-        FControls[i]->ParentResized();
+    AlignChildren(FControls, ClientRect());
 }
 
 void TWinControl::Paint() {}
@@ -464,8 +424,7 @@ void TWinControl::SetFocus() {
 int TWinControl::TabOrder() const {
     if (!Parent())
         return FTabOrder;
-    const auto& list = Parent()->FTabList;
-    return static_cast<int>(std::ranges::find(list, this) - list.begin());
+    return Parent()->FTabList.IndexOf(this);
 }
 
 // While a stored form is read its controls do not all exist yet: the place is taken in Loaded,
@@ -486,9 +445,7 @@ void TWinControl::Loaded() {
 }
 
 void TWinControl::MoveInTabList(TWinControl* child, int order) {
-    std::erase(FTabList, child);
-    order = std::clamp(order, 0, static_cast<int>(FTabList.size()));
-    FTabList.insert(FTabList.begin() + order, child);
+    FTabList.Move(child, order);
     TabListChanged();
 }
 
@@ -503,30 +460,9 @@ void TWinControl::TabListChanged() {
 
 void TWinControl::ApplyTabChain() {
     std::vector<TNativeWindow*> chain;
-    CollectTabChain(chain);
+    FTabList.CollectChain(chain);
     if (FHandle && chain.size() > 1)
         FHandle->SetTabChain(chain);
-}
-
-// Each window, then the windows inside it, depth first: a platform control's own parts (the edit
-// field of a combo box) go along with it.
-void TWinControl::CollectTabChain(std::vector<TNativeWindow*>& chain) const {
-    for (const TWinControl* child : FTabList) {
-        if (!child->FHandle)
-            continue;
-        chain.push_back(child->FHandle.get());
-        child->CollectTabChain(chain);
-    }
-}
-
-TWinControl* TWinControl::FirstTabStop() const {
-    for (TWinControl* child : FTabList) {
-        if (child->FTabStop && child->CanFocus())
-            return child;
-        if (TWinControl* inside = child->Visible() ? child->FirstTabStop() : nullptr)
-            return inside;
-    }
-    return nullptr;
 }
 
 void TWinControl::SetTabStop(bool value) {

@@ -7,6 +7,7 @@
 
 #include "ui/core/Control.h"
 #include "ui/core/NativeWindow.h"
+#include "ui/core/TabList.h"
 #include "ui/core/WindowPeer.h"
 #include "ui/graphics/Canvas.h"
 
@@ -67,7 +68,9 @@ public:
     void SetTabStop(bool value);
     // The first control inside this one, in tab order and depth first, that Tab would focus: a
     // tab stop that can take the focus; nullptr when there is none.
-    TWinControl* FirstTabStop() const;
+    TWinControl* FirstTabStop() const { return FTabList.FirstTabStop(); }
+    // The windowed children in tab order.
+    const TTabList& TabList() const { return FTabList; }
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
 
@@ -161,10 +164,9 @@ private:
 
     void MoveInTabList(TWinControl* child, int order);
     void TabListChanged();
-    void CollectTabChain(std::vector<TNativeWindow*>& chain) const;
 
     std::vector<TControl*> FControls;
-    std::vector<TWinControl*> FTabList; // the windowed children in tab order
+    TTabList FTabList;
     std::unique_ptr<TNativeWindow> FHandle;
     std::unique_ptr<TCanvas> FCanvas;
     int FTabOrder = -1; // asked for before there is a parent to take it, or while loading

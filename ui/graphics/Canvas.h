@@ -55,7 +55,6 @@ public:
     double PixelRatio() const { return FRatio; }
     // Where the system colours drawn here come from; a control paints in the scheme its
     // background sets.
-    TColorScheme ColorScheme() const { return FScheme; }
     void SetColorScheme(TColorScheme value) { FScheme = value; }
 
     void FillRect(const TRect& r);

@@ -7,6 +7,7 @@
 // its selectors' words. The photograph carries each option's circle as a ring with its number.
 
 #include "SetupCtrls/BoardView/BoardImage.h"
+#include "SetupCtrls/JumperSheet/JumperReader.h"
 
 #include <string>
 
@@ -22,11 +23,13 @@ struct TJumperSheetHeading {
 };
 
 // Draws the sheet of the board's options onto the page and finishes it; throws ui::Exception
-// when the page cannot be completed, and then no file is left under its name.
-void WriteJumperSheet(const TBoardImage& board, const TJumperSheetHeading& heading, ui::TPage& page);
+// when the page cannot be completed, and then no file is left under its name. The reader tells
+// what the jumpers stand for where a selector shows no setting yet; nullptr where nothing keeps
+// the two in step.
+void WriteJumperSheet(const TBoardImage& board, const TJumperReader* reader,
+                      const TJumperSheetHeading& heading, ui::TPage& page);
 
-// What the sheet says of a selector that shows no setting yet, where the board's owner cannot
-// tell what the jumpers stand for (it is no TJumperReader).
+// What the sheet says of a selector that shows no setting yet, where there is no reader.
 inline constexpr const char* NotChosenText = "(not chosen)";
 // What it says where the jumpers stand for none of the selector's items.
 inline constexpr const char* NoSettingText = "(jumpers match no setting)";

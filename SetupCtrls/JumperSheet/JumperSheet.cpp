@@ -1,8 +1,8 @@
-#include "SetupCtrls/Frame/JumperSheet.h"
+#include "SetupCtrls/JumperSheet/JumperSheet.h"
 
 #include "SetupCtrls/BoardView/BoardHighlight.h"
 #include "SetupCtrls/BoardView/HighlightMenu.h"
-#include "SetupCtrls/Frame/JumperReader.h"
+#include "SetupCtrls/JumperSheet/JumperReader.h"
 #include "SetupCtrls/Options/JumperBase.h"
 #include "SetupCtrls/Options/RadioPanel.h"
 #include "ui/base/Exception.h"
@@ -252,7 +252,8 @@ int DrawOption(TPage& page, int number, const TBoardHighlight& highlight, const 
 
 } // namespace
 
-void WriteJumperSheet(const TBoardImage& board, const TJumperSheetHeading& heading, TPage& page) {
+void WriteJumperSheet(const TBoardImage& board, const TJumperReader* reader,
+                      const TJumperSheetHeading& heading, TPage& page) {
     SetFont(page, TitleHeight, true);
     page.TextOut(0, 0, heading.Title);
     int y = page.TextHeight(heading.Title);
@@ -260,7 +261,6 @@ void WriteJumperSheet(const TBoardImage& board, const TJumperSheetHeading& headi
     y = WriteLines(page, 0, y, {Now() + ", " + heading.Program}) + Gap;
     const std::vector<const TBoardHighlight*> options = OptionHighlights(board);
     y = DrawPhotograph(page, board, options, y);
-    const auto* reader = dynamic_cast<const TJumperReader*>(board.Owner());
     for (size_t i = 0; i < options.size(); ++i)
         y = DrawOption(page, static_cast<int>(i + 1), *options[i], reader, y);
     page.Finish();

@@ -1,8 +1,8 @@
 #pragma once
 // The option logic as the jumper sheet asks it: which setting the drawn jumpers stand for now.
 // A selector shows no item until its popup has first been opened, while the jumpers beside it
-// stand somewhere all along; the form that keeps the two in step answers for them. The jumper
-// sheet finds the reader in the board's owner.
+// stand somewhere all along; the form that keeps the two in step answers for them, and hands
+// itself to the jumper sheet.
 
 namespace ui {
 class TComboBox;
