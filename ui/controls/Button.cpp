@@ -8,7 +8,7 @@ TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
 }
 
 std::unique_ptr<TNativeWindow> TButton::CreateWindowHandle(TNativeWindow* parent) {
-    return ControlsBackend().NewButton(*Peer(), parent, [this] { Click(); });
+    return FWindow.Keep(ControlsBackend().NewButton(*Peer(), parent, [this] { Click(); }));
 }
 
 void TButton::ApplyHandle() {

@@ -4,6 +4,7 @@
 // presses the Default button, and Escape the Cancel button.
 
 #include "ui/controls/ControlsBackend.h"
+#include "ui/controls/KindWindow.h"
 #include "ui/core/WinControl.h"
 
 #include <memory>
@@ -29,11 +30,12 @@ protected:
     std::string DefaultAccessibleName() const override { return SpokenCaption(Caption()); }
 
 private:
-    TButtonWindow* Window() const { return dynamic_cast<TButtonWindow*>(Handle()); }
+    TButtonWindow* Window() const { return FWindow.Of(*this); }
     void ApplyRoles();
 
     bool FDefault = false;
     bool FCancel = false;
+    TKindWindow<TButtonWindow> FWindow;
 };
 
 } // namespace ui

@@ -121,11 +121,11 @@ void TComboBox::AccessiblePress() {
 // Only the user's choices and edits come back from the window; what the program sets goes
 // to the window without an echo.
 std::unique_ptr<TNativeWindow> TComboBox::CreateWindowHandle(TNativeWindow* parent) {
-    return ControlsBackend().NewComboBox(*Peer(), *AccessibleSide(), parent,
-                                         {[this](int index) { UserChose(index); },
-                                          [this](const std::string& text) {
-                                              UserEdited(text);
-                                          }});
+    return FWindow.Keep(ControlsBackend().NewComboBox(*Peer(), *AccessibleSide(), parent,
+                                                      {[this](int index) { UserChose(index); },
+                                                       [this](const std::string& text) {
+                                                           UserEdited(text);
+                                                       }}));
 }
 
 void TComboBox::ApplyHandle() {

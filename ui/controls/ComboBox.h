@@ -7,6 +7,7 @@
 // the list, the selection or the text. Enter in the edit field adds no entry.
 
 #include "ui/controls/ControlsBackend.h"
+#include "ui/controls/KindWindow.h"
 #include "ui/core/WinControl.h"
 #include "ui/util/Strings.h"
 
@@ -83,7 +84,7 @@ private:
     void UserEdited(const std::string& text);
 
     // The window follows the state.
-    TComboBoxWindow* Window() const { return dynamic_cast<TComboBoxWindow*>(Handle()); }
+    TComboBoxWindow* Window() const { return FWindow.Of(*this); }
     void ApplyStyle();
     void ApplyEntries();
     void ApplySelection();
@@ -93,6 +94,7 @@ private:
     int FItemIndex = -1;
     bool FSelecting = false; // the text being stored is the selection's, not the program's
     std::unique_ptr<TComboBoxStrings> FItems;
+    TKindWindow<TComboBoxWindow> FWindow;
 };
 
 } // namespace ui

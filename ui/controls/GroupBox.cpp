@@ -9,8 +9,8 @@ TGroupBox::TGroupBox(TComponent* AOwner) : TWinControl(AOwner) {
 }
 
 std::unique_ptr<TNativeWindow> TGroupBox::CreateWindowHandle(TNativeWindow* parent) {
-    return ControlsBackend().NewGroupBox(*Peer(), *AccessibleSide(), parent,
-                                         [this](int index) { ButtonClicked(index); });
+    return FWindow.Keep(ControlsBackend().NewGroupBox(*Peer(), *AccessibleSide(), parent,
+                                                      [this](int index) { ButtonClicked(index); }));
 }
 
 void TGroupBox::ApplyHandle() {

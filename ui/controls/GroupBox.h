@@ -4,6 +4,7 @@
 // window beneath it is not painted again wherever the box or a child of it repaints.
 
 #include "ui/controls/ControlsBackend.h"
+#include "ui/controls/KindWindow.h"
 #include "ui/core/WinControl.h"
 
 #include <memory>
@@ -25,12 +26,13 @@ protected:
     void ColorChanged() override;
     void FontChanged() override;
     std::string DefaultAccessibleName() const override { return SpokenCaption(Caption()); }
-    TGroupBoxWindow* Window() const { return dynamic_cast<TGroupBoxWindow*>(Handle()); }
+    TGroupBoxWindow* Window() const { return FWindow.Of(*this); }
     // The user clicked the radio button at index (a radio group's).
     virtual void ButtonClicked(int) {}
 
 private:
     void ApplyColor();
+    TKindWindow<TGroupBoxWindow> FWindow;
 };
 
 } // namespace ui

@@ -18,7 +18,8 @@ TStrings* TMemo::Lines() const {
 }
 
 std::unique_ptr<TNativeWindow> TMemo::CreateWindowHandle(TNativeWindow* parent) {
-    return ControlsBackend().NewMemo(*Peer(), parent, [this](const std::string& text) { SetText(text); });
+    return FWindow.Keep(
+        ControlsBackend().NewMemo(*Peer(), parent, [this](const std::string& text) { SetText(text); }));
 }
 
 void TMemo::ApplyHandle() {

@@ -4,6 +4,7 @@
 // changes meet in Text, so both stay in step with what the window shows.
 
 #include "ui/controls/ControlsBackend.h"
+#include "ui/controls/KindWindow.h"
 #include "ui/core/WinControl.h"
 #include "ui/util/Strings.h"
 
@@ -47,7 +48,7 @@ protected:
 
 private:
     void ApplyOptions();
-    TMemoWindow* Window() const { return dynamic_cast<TMemoWindow*>(Handle()); }
+    TMemoWindow* Window() const { return FWindow.Of(*this); }
 
     std::unique_ptr<TMemoStrings> FLines;
     TScrollStyle FScrollBars = TScrollStyle::ssNone;
@@ -55,6 +56,7 @@ private:
     bool FReadOnly = false;
     // Where the text was scrolled to when the window went, for the next one.
     std::optional<int> FKeptScroll;
+    TKindWindow<TMemoWindow> FWindow;
 };
 
 } // namespace ui

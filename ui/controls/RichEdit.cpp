@@ -16,7 +16,7 @@ void TRichEdit::LoadRichText(const std::string& rtf) {
 }
 
 std::unique_ptr<TNativeWindow> TRichEdit::CreateWindowHandle(TNativeWindow* parent) {
-    return ControlsBackend().NewRichEdit(*Peer(), parent);
+    return FWindow.Keep(ControlsBackend().NewRichEdit(*Peer(), parent));
 }
 
 void TRichEdit::ApplyHandle() {

@@ -10,6 +10,7 @@
 #include "ui/controls/Memo.h"
 #include "ui/core/WinControl.h"
 
+#include "ui/controls/KindWindow.h"
 #include "ui/richtext/RichDocument.h"
 #include <memory>
 
@@ -47,12 +48,13 @@ private:
     void ApplyDocument();
     void ApplyOptions();
     void ApplyColor();
-    TRichEditWindow* Window() const { return dynamic_cast<TRichEditWindow*>(Handle()); }
+    TRichEditWindow* Window() const { return FWindow.Of(*this); }
 
     TRichDocument FDocument;
     TScrollStyle FScrollBars = TScrollStyle::ssNone;
     bool FWordWrap = true;
     bool FReadOnly = false;
+    TKindWindow<TRichEditWindow> FWindow;
 };
 
 } // namespace ui

@@ -10,7 +10,7 @@ TStatusBar::TStatusBar(TComponent* AOwner) : TWinControl(AOwner) {
 }
 
 std::unique_ptr<TNativeWindow> TStatusBar::CreateWindowHandle(TNativeWindow* parent) {
-    return ControlsBackend().NewStatusBar(*Peer(), parent);
+    return FWindow.Keep(ControlsBackend().NewStatusBar(*Peer(), parent));
 }
 
 void TStatusBar::ApplyHandle() {

@@ -2,6 +2,7 @@
 // A bar along the bottom edge of its parent. It shows its panels side by side, or with
 // SimplePanel on SimpleText across its whole width; without either it is empty.
 
+#include "ui/controls/KindWindow.h"
 #include "ui/controls/StatusPanel.h"
 #include "ui/core/WinControl.h"
 
@@ -37,11 +38,12 @@ protected:
 
 private:
     void ApplyText();
-    TStatusBarWindow* Window() const { return dynamic_cast<TStatusBarWindow*>(Handle()); }
+    TStatusBarWindow* Window() const { return FWindow.Of(*this); }
 
     bool FSimplePanel = false;
     std::string FSimpleText;
     std::vector<std::unique_ptr<TStatusPanel>> FPanels;
+    TKindWindow<TStatusBarWindow> FWindow;
 };
 
 } // namespace ui

@@ -11,8 +11,8 @@ TTrackBar::TTrackBar(TComponent* AOwner) : TWinControl(AOwner) {
 }
 
 std::unique_ptr<TNativeWindow> TTrackBar::CreateWindowHandle(TNativeWindow* parent) {
-    return ControlsBackend().NewTrackBar(*Peer(), *AccessibleSide(), parent,
-                                         [this](int position) { SliderMoved(position); });
+    return FWindow.Keep(ControlsBackend().NewTrackBar(*Peer(), *AccessibleSide(), parent,
+                                                      [this](int position) { SliderMoved(position); }));
 }
 
 void TTrackBar::ApplyHandle() {

@@ -3,6 +3,7 @@
 // Position, whatever made it: the mouse, a key, or the program.
 
 #include "ui/controls/ControlsBackend.h"
+#include "ui/controls/KindWindow.h"
 #include "ui/core/WinControl.h"
 
 #include <functional>
@@ -54,7 +55,7 @@ protected:
     void ApplyHandle() override;
 
 private:
-    TTrackBarWindow* Window() const { return dynamic_cast<TTrackBarWindow*>(Handle()); }
+    TTrackBarWindow* Window() const { return FWindow.Of(*this); }
     void SetParams(int position, int min, int max);
     void ApplyParams();
     void ApplyLook();
@@ -71,6 +72,7 @@ private:
     TTrackBarOrientation FOrientation = TTrackBarOrientation::trHorizontal;
     std::function<double(int)> FValueAt;
     std::function<int(double)> FPositionOf;
+    TKindWindow<TTrackBarWindow> FWindow;
 };
 
 } // namespace ui

@@ -10,19 +10,12 @@ namespace ui::qt {
 
 namespace {
 
-const char* const PeerProperty = "uiAccessiblePeer";
-const char* const PartProperty = "uiAccessiblePart";
-
 // Asked before Qt's own interfaces: a window that speaks for its control gets the layer's.
 QAccessibleInterface* Factory(const QString&, QObject* object) {
-    if (!object || !object->isWidgetType())
+    const WidgetTies* ties = FindTies(object);
+    if (!ties || !ties->Accessible)
         return nullptr;
-    const QVariant peer = object->property(PeerProperty);
-    if (!peer.isValid())
-        return nullptr;
-    return new ControlAccessible(static_cast<QWidget*>(object),
-                                 static_cast<TAccessiblePeer*>(peer.value<void*>()),
-                                 static_cast<TAccessiblePart>(object->property(PartProperty).toInt()));
+    return new ControlAccessible(static_cast<QWidget*>(object), ties->Accessible, ties->Part);
 }
 
 // The states that a change may have touched; assistive technology reads each one anew.
@@ -83,13 +76,14 @@ void Send(QAccessibleInterface* iface, TAccessibleChange change) {
 void SpeakFor(QWidget* window, TAccessiblePeer* peer, TAccessiblePart part) {
     static const bool installed = (QAccessible::installFactory(Factory), true);
     (void)installed;
-    window->setProperty(PeerProperty, QVariant::fromValue(static_cast<void*>(peer)));
-    if (part != TAccessiblePart::Whole)
-        window->setProperty(PartProperty, static_cast<int>(part));
+    WidgetTies& ties = TiesOf(window);
+    ties.Accessible = peer;
+    ties.Part = part;
 }
 
 bool SpeaksFor(const QWidget* window) {
-    return window->property(PeerProperty).isValid();
+    const WidgetTies* ties = FindTies(window);
+    return ties && ties->Accessible;
 }
 
 void ApplyAccessibleText(QWidget* window, const std::string& name, const std::string& description) {

@@ -7,6 +7,7 @@
 // technology listens, besides remembering who speaks for whom.
 
 #include "ui/base/Accessibility.h"
+#include "ui/qt/WidgetTies.h"
 
 #include <functional>
 #include <string>
@@ -19,13 +20,6 @@ class TAccessiblePeer;
 }
 
 namespace ui::qt {
-
-// Which node of the tree a control's window is.
-enum class TAccessiblePart {
-    Whole,  // the control and its children
-    Frame,  // a form's outer window: the control without its children, which hang under...
-    Client, // ...its client area, an unnamed node of their own
-};
 
 // The window speaks for the control through the layer's interface.
 void SpeakFor(QWidget* window, TAccessiblePeer* peer, TAccessiblePart part = TAccessiblePart::Whole);

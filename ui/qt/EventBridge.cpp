@@ -5,6 +5,7 @@
 #include "ui/graphics/Canvas.h"
 #include "ui/qt/Guarded.h"
 #include "ui/qt/QtConvert.h"
+#include "ui/qt/WidgetTies.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -18,8 +19,6 @@
 namespace ui::qt {
 
 namespace {
-
-const char* const PeerProperty = "uiWindowPeer";
 
 TShiftState ShiftOf(const QInputEvent* event) {
     TShiftState shift;
@@ -172,20 +171,19 @@ void ShowPainted(QWidget* widget, const QRegion& region, QImage& image, QPoint o
 } // namespace
 
 void AttachPeer(QWidget* window, TWindowPeer* peer) {
-    window->setProperty(PeerProperty, QVariant::fromValue(static_cast<void*>(peer)));
+    TiesOf(window).Window = peer;
 }
 
 TWindowPeer* PeerOf(const QWidget* widget) {
-    for (; widget; widget = widget->parentWidget()) {
-        const QVariant v = widget->property(PeerProperty);
-        if (v.isValid())
-            return static_cast<TWindowPeer*>(v.value<void*>());
-    }
+    for (; widget; widget = widget->parentWidget())
+        if (const WidgetTies* ties = FindTies(widget); ties && ties->Window)
+            return ties->Window;
     return nullptr;
 }
 
 bool IsControlWindow(const QWidget* widget) {
-    return widget->property(PeerProperty).isValid();
+    const WidgetTies* ties = FindTies(widget);
+    return ties && ties->Window;
 }
 
 void PaintWindow(TWindowPeer* peer, QWidget* widget, QPaintEvent* event, const PaintTarget& target) {
