@@ -1,18 +1,16 @@
 #include "driverlink/DriverBinding.h"
 
-#include <dlfcn.h>
+#include "driverlink/DriverLibrary.h"
 
 namespace driverlink {
 
-#define HWLINK_EXPORT(name, parameters) int32_t(*name) parameters = nullptr;
+#define HWLINK_EXPORT(name, parameters) T##name name = nullptr;
 #include "driverlink/HwLinkExports.def"
 #undef HWLINK_EXPORT
 
 bool DriverAvailable = false;
 
 namespace {
-
-constexpr const char* LibraryName = "libhwlink.so";
 
 // An export's name and how to store its address in the entry point of that name.
 struct TEntryPoint {
@@ -34,15 +32,13 @@ constexpr TEntryPoint EntryPoints[] = {
 void LoadDriverLibrary() {
     if (DriverAvailable)
         return;
-    // Bound at once, so that a library that lacks what it needs fails here and not in a call;
-    // kept to itself, so that its names cannot stand in for anyone else's. The handle is not
-    // kept: nothing ever unloads the library.
-    void* library = ::dlopen(LibraryName, RTLD_NOW | RTLD_LOCAL);
+    // The handle is not kept: nothing ever unloads the library.
+    void* library = OpenDriverLibrary();
     if (!library)
         return;
     bool complete = true;
     for (const TEntryPoint& entry : EntryPoints) {
-        void* address = ::dlsym(library, entry.Name);
+        void* address = FindExport(library, entry.Name);
         entry.Store(address);
         complete = complete && address != nullptr;
     }

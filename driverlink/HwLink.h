@@ -48,14 +48,24 @@ inline constexpr uint32_t WatchdogRunning = 0x1;
 
 } // namespace hwlink
 
-// The exports must stay visible from programs and libraries built with hidden default visibility.
+// How the exports are called: as the plain C functions that they are. A 32-bit Windows program knows
+// several conventions, so there the declarations, and through them the pointer types, name this one;
+// elsewhere there is only one. On Windows the library's export table decides what is visible; elsewhere
+// the exports must stay visible from programs and libraries built with hidden default visibility.
+#ifdef _WIN32
+#define HWLINK_CALL __cdecl
+#else
+#define HWLINK_CALL
 #pragma GCC visibility push(default)
+#endif
 extern "C" {
-#define HWLINK_EXPORT(name, parameters) int32_t name parameters;
+#define HWLINK_EXPORT(name, parameters) int32_t HWLINK_CALL name parameters;
 #include "driverlink/HwLinkExports.def"
 #undef HWLINK_EXPORT
 } // extern "C"
+#ifndef _WIN32
 #pragma GCC visibility pop
+#endif
 
 // Pointer types of the exports, for binding them at run time: TGetNumCards and so on.
 #define HWLINK_EXPORT(name, parameters) using T##name = decltype(&name);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hwlink/TraceFile.h"
+
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -12,9 +14,9 @@ namespace hwlink {
 // another process can follow the file while calls are made.
 class TCallTrace {
 public:
-    // Opens path for appending, creating it when missing, without ever blocking. An empty path traces
-    // nothing; a path that cannot be opened, or is not a regular file (a FIFO, a device), is reported in
-    // one line on standard error and traces nothing either.
+    // Opens path (UTF-8) for appending, creating it when missing, without ever blocking. An empty path
+    // traces nothing; a path that cannot be opened, or is not a regular file (a FIFO, a pipe, a device),
+    // is reported in one line on standard error and traces nothing either.
     explicit TCallTrace(const std::string& path);
     ~TCallTrace();
     TCallTrace(const TCallTrace&) = delete;
@@ -24,7 +26,7 @@ public:
     void Write(std::string_view name, std::initializer_list<int64_t> arguments) const;
 
 private:
-    int FFile = -1;
+    TTraceFile FFile = NoTraceFile;
 };
 
 } // namespace hwlink

@@ -1,12 +1,12 @@
 #include "hwlink/SimConfig.h"
 
+#include "hwlink/Environment.h"
 #include "hwlink/Quoted.h"
 
 #include "driverlink/HwLink.h"
 
 #include <charconv>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 
 namespace hwlink {
@@ -34,7 +34,10 @@ std::optional<uint32_t> ParseDeviceId(std::string_view item) {
 } // namespace
 
 TSimConfig TSimConfig::FromEnvironment() {
-    TSimConfig config = FromValues(std::getenv("HWLINK_SIM_CARDS"), std::getenv("HWLINK_SIM_TRACE"));
+    const std::optional<std::string> cards = EnvironmentValue("HWLINK_SIM_CARDS");
+    const std::optional<std::string> tracePath = EnvironmentValue("HWLINK_SIM_TRACE");
+    TSimConfig config =
+        FromValues(cards ? cards->c_str() : nullptr, tracePath ? tracePath->c_str() : nullptr);
     if (!config.FProblem.empty())
         std::fputs((config.FProblem + "\n").c_str(), stderr);
     return config;

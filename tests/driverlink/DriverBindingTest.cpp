@@ -2,10 +2,9 @@
 // as Settings does) in a folder of its own, puts libraries where the case says, runs it and reads
 // its report; the loader's own trace shows what each call loaded and looked up.
 
+#include "BindingReport.h"
 #include "ChildProcess.h"
 #include "NamedRow.h"
-
-#include "driverlink/HwLink.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -87,24 +86,6 @@ private:
     fs::path FRoot;
 };
 
-std::string Joined(const std::vector<std::string>& names) {
-    std::string text;
-    for (const std::string& name : names)
-        text += (text.empty() ? "" : " ") + name;
-    return text;
-}
-
-const std::vector<std::string> AllExports(hwlink::ExportNames.begin(), hwlink::ExportNames.end());
-
-// The probe's report after each of its two calls, which find the same libraries.
-std::string Report(bool available, const std::vector<std::string>& missing, const std::string& cards) {
-    std::string report;
-    for (int call = 1; call <= 2; ++call)
-        report += "call " + std::to_string(call) + ": available " + (available ? "1" : "0") + "; missing " +
-                  (missing.empty() ? "none" : Joined(missing)) + "; cards " + cards + "\n";
-    return report;
-}
-
 struct TBindingCase : TNamedRow {
     TLibrary InRunPath;
     TLibrary InLibraryPath;
@@ -124,11 +105,7 @@ TEST_P(BindingTest, BindsWhatTheLoaderFindsAndShowsNoMessage) {
     installation.Put(c.InCurrentFolder, "work");
 
     // The stand-in serves the cards that its environment lists.
-    const ChildProcess probe = installation.RunProbe({"HWLINK_SIM_CARDS=7E21,1234"});
-
-    EXPECT_EQ(probe.ExitCode, 0);
-    EXPECT_EQ(probe.Output, c.Expected);
-    EXPECT_EQ(probe.Errors, "probe: call 1\nprobe: call 2\n");
+    ExpectReport(installation.RunProbe({"HWLINK_SIM_CARDS=7E21,1234"}), c.Expected);
 }
 
 using enum TLibrary;

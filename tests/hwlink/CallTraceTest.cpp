@@ -47,22 +47,29 @@ TEST(HwLinkTrace, EveryCallAppendsItsLineAtOnce) {
     }
 }
 
-std::string ReadFile(const std::string& path) {
+// The path that a UTF-8 string spells, on every platform.
+std::filesystem::path PathOf(const std::string& utf8) {
+    return std::u8string(utf8.begin(), utf8.end());
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-// A program linked against the library traces its start-up calls after what the file already held.
+// A program linked against the library traces its start-up calls after what the file already held,
+// wherever the variable leads, also beyond ASCII.
 TEST(HwLinkTrace, ProgramAppendsItsCallsToTheFile) {
-    const std::string path = testing::TempDir() + "hwlink-probe-trace-" + std::to_string(::getpid()) + ".txt";
-    std::ofstream(path) << "earlier run\n";
+    const std::string name = "hwlink-probe-trace-\u00E9\u4E00-" + std::to_string(::getpid()) + ".txt";
+    const std::string path = testing::TempDir() + name;
+    std::ofstream(PathOf(path), std::ios::binary) << "earlier run\n";
 
     const ChildProcess probe =
         ChildProcess::Run(HWLINK_PROBE, {"HWLINK_SIM_CARDS=1234,7E21", "HWLINK_SIM_TRACE=" + path});
     EXPECT_EQ(probe.ExitCode, 0);
     EXPECT_EQ(probe.Errors, "");
-    EXPECT_EQ(ReadFile(path), "earlier run\nGetNumCards\nQueryCardInfo 0\nQueryCardInfo 1\n");
-    std::filesystem::remove(path);
+    EXPECT_EQ(ReadFile(PathOf(path)), "earlier run\nGetNumCards\nQueryCardInfo 0\nQueryCardInfo 1\n");
+    std::filesystem::remove(PathOf(path));
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "HwLinkUnderTest.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -15,12 +14,9 @@ HwLinkUnderTest& HwLinkUnderTest::Get() {
 HwLinkUnderTest::HwLinkUnderTest()
     : FTracePath(testing::TempDir() + "hwlink-trace-" + std::to_string(::getpid()) + ".txt") {
     std::filesystem::remove(FTracePath);
-    ::setenv("HWLINK_SIM_CARDS", "7E21,1234", 1);
-    ::setenv("HWLINK_SIM_TRACE", FTracePath.c_str(), 1);
-    FHandle = ::dlopen(HWLINK_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-    if (FHandle == nullptr) {
-        throw std::runtime_error(std::string("cannot load the stand-in: ") + ::dlerror());
-    }
+    SetVariable("HWLINK_SIM_CARDS", "7E21,1234");
+    SetVariable("HWLINK_SIM_TRACE", FTracePath);
+    FHandle = Load();
 }
 
 // The library stays loaded, as a bound driver does; only the trace file is cleared away.

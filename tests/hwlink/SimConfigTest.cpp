@@ -1,11 +1,12 @@
 #include "ChildProcess.h"
+#include "UnusableTraces.h"
+
+#include "hwlink/Quoted.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -79,7 +80,7 @@ TEST(HwLinkEnvironment, MalformedCardListIsReportedInOneLineAndServesNoCard) {
         {"more cards than are simulated", Repeated("1", 33, ","), "33 cards"},
         {"line break and terminal escape in an item", "7E21,\x1b[2J\nx", "item 2 \"\\x1B[2J\\nx\""},
         {"quotes and backslashes in an item", "a\"b\\c", "item 1 \"a\\\"b\\\\c\""},
-        {"long item of bytes that do not print", std::string(200, '\xFF'), "\\xFF\"... (200 bytes)"},
+        {"long item of bytes that do not print", Repeated("\u00E9", 100, ""), "\\xA9\"... (200 bytes)"},
         {"item of 120 KB", std::string(120000, 'A'),
          "item 1 \"" + std::string(80, 'A') + "\"... (120000 bytes)"},
     };
@@ -95,21 +96,10 @@ TEST(HwLinkEnvironment, MalformedCardListIsReportedInOneLineAndServesNoCard) {
 }
 
 // A trace that cannot be written is no reason to stop: the program starts at once, serves its cards and
-// says why nothing is traced. A FIFO that no one reads would block the program while it loads.
+// says why nothing is traced.
 TEST(HwLinkEnvironment, TraceThatCannotBeUsedIsReportedAndCardsAreStillServed) {
-    const std::string fifo = testing::TempDir() + "hwlink-fifo-" + std::to_string(::getpid());
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const struct {
-        const char* Name;
-        std::string Path;
-        const char* Reason;
-    } cases[] = {
-        {"missing folder", "/nonexistent-folder/trace.txt", "No such file or directory"},
-        {"FIFO without a reader", fifo, "not a regular file"},
-        {"device", "/dev/null", "not a regular file"},
-        {"folder", testing::TempDir(), "Is a directory"},
-    };
-    for (const auto& c : cases) {
+    const TUnusableTraces traces;
+    for (const TUnusableTrace& c : traces.Cases()) {
         SCOPED_TRACE(c.Name);
         const ChildProcess probe = ChildProcess::Run(HWLINK_PROBE, {"HWLINK_SIM_TRACE=" + c.Path});
         EXPECT_FALSE(probe.TimedOut);
@@ -117,10 +107,9 @@ TEST(HwLinkEnvironment, TraceThatCannotBeUsedIsReportedAndCardsAreStillServed) {
         EXPECT_EQ(probe.Output, "cards 1\n7E21\n");
         ExpectOneReadableLine(probe.Errors);
         EXPECT_NE(probe.Errors.find("HWLINK_SIM_TRACE"), std::string::npos) << probe.Errors;
-        EXPECT_NE(probe.Errors.find(c.Path), std::string::npos) << probe.Errors;
+        EXPECT_NE(probe.Errors.find(hwlink::Quoted(c.Path)), std::string::npos) << probe.Errors;
         EXPECT_NE(probe.Errors.find(c.Reason), std::string::npos) << probe.Errors;
     }
-    ::unlink(fifo.c_str());
 }
 
 } // namespace

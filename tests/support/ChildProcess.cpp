@@ -1,5 +1,7 @@
 #include "ChildProcess.h"
 
+#include "ChildEnvironment.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -9,7 +11,6 @@
 #include <signal.h>
 #include <spawn.h>
 #include <stdexcept>
-#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,25 +18,11 @@ extern char** environ;
 
 namespace {
 
-std::string_view NameOf(std::string_view variable) {
-    return variable.substr(0, variable.find('='));
-}
-
-bool SetBy(const std::vector<std::string>& variables, std::string_view inherited) {
-    return std::any_of(variables.begin(), variables.end(),
-                       [&](const std::string& v) { return NameOf(v) == NameOf(inherited); });
-}
-
-std::vector<std::string> ChildEnvironment(const std::vector<std::string>& variables) {
-    std::vector<std::string> environment;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        const std::string_view text = *entry;
-        if (!text.starts_with("HWLINK_SIM_") && !SetBy(variables, text)) {
-            environment.emplace_back(text);
-        }
-    }
-    environment.insert(environment.end(), variables.begin(), variables.end());
-    return environment;
+std::size_t EnvironmentSize() {
+    std::size_t size = 0;
+    while (environ[size] != nullptr)
+        ++size;
+    return size;
 }
 
 // Reads both pipes to their ends together, so that neither child stream can fill up and stall it.
@@ -91,7 +78,8 @@ ChildProcess ChildProcess::Run(const std::string& program, const std::vector<std
         posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     }
 
-    std::vector<std::string> environment = ChildEnvironment(variables);
+    std::vector<std::string> environment =
+        ChildEnvironment(std::vector<std::string>(environ, environ + EnvironmentSize()), variables);
     std::vector<char*> envp;
     for (std::string& entry : environment) {
         envp.push_back(entry.data());

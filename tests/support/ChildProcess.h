@@ -6,7 +6,9 @@
 
 // A program run to its end with its output and errors captured.
 struct ChildProcess {
-    int ExitCode = -1; // -1 when a signal ended the program
+    // -1 when a signal ended the program; on Windows the exit code as Windows gives it, a status
+    // such as 0xC0000135 (a library is missing) when the program could not start.
+    int ExitCode = -1;
     std::string Output;
     std::string Errors;
     bool TimedOut = false; // it did not end within TimeLimit and was killed
