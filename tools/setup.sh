@@ -19,6 +19,10 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev valgrind xvfb xauth xd
 PACKAGING_PACKAGES=(dpkg-dev file)
 TEST_PACKAGES+=("${PACKAGING_PACKAGES[@]}" desktop-file-utils appstream groff-base lintian)
 
+# What the Windows build needs (./test): the 32-bit mingw-w64 compilers of the POSIX thread model,
+# and Wine, with its 32-bit part, to run what they make; GoogleTest's sources come with libgtest-dev.
+WINDOWS_PACKAGES=(g++-mingw-w64-i686-posix wine wine32 googletest)
+
 missing_packages() {
     local p
     for p in "$@"; do
@@ -39,6 +43,21 @@ install_packages() {
     echo "Installing: $missing"
     apt-get update -q
     DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing
+}
+
+# install_windows_packages: installs those of WINDOWS_PACKAGES that are missing; wine32 is a package
+# of the i386 architecture, which dpkg must know first.
+install_windows_packages() {
+    [ -z "$(missing_packages "${WINDOWS_PACKAGES[@]}")" ] && return 0
+    if ! dpkg --print-foreign-architectures | grep -qx i386; then
+        if [ "$(id -u)" -ne 0 ]; then
+            echo "Missing packages of the i386 architecture. Run as root:" >&2
+            echo "  dpkg --add-architecture i386" >&2
+            exit 1
+        fi
+        dpkg --add-architecture i386
+    fi
+    install_packages "${WINDOWS_PACKAGES[@]}"
 }
 
 # forget_moved_cache DIR: CMake refuses a build tree whose cache it made for a checkout at another
