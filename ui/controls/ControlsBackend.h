@@ -16,7 +16,7 @@
 namespace ui {
 
 class TAccessiblePeer;
-class TRichDocument;
+struct TRichDocument;
 class TWindowPeer;
 
 // The scroll bars of a text box, and whether its long lines wrap.
