@@ -3,7 +3,7 @@
 // one character format. A format leaves out what the text did not give (no font table, no
 // size, no colour), and whoever shows the document fills the gaps from its own font.
 
-#include "ui/graphics/Colors.h"
+#include "ui/base/ColorValue.h"
 
 #include <optional>
 #include <string>
