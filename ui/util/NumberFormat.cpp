@@ -1,5 +1,7 @@
 #include "ui/util/NumberFormat.h"
 
+#include "ui/util/WideUnsigned.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -76,38 +78,37 @@ Decimal RoundedExactly(double value, int precision, int digits) {
     return d;
 }
 
-// Wide enough for a 53-bit mantissa times 10^18, or shifted left by 10.
-__extension__ typedef unsigned __int128 TWide;
-
-int DigitCount(TWide n) {
-    int count = 1;
-    while (n >= 10) {
-        n /= 10;
+int DigitCount(TWideUnsigned n) {
+    int count = 0;
+    do {
+        n.DivideBy(10);
         ++count;
-    }
+    } while (!n.IsZero());
     return count;
 }
 
 // |value| × 10^decimals, truncated, and whether the part dropped is at least a half: exact,
-// from the double's 53-bit mantissa in 128-bit arithmetic. False when it does not fit.
-bool ScaledExactly(double magnitude, int decimals, TWide& truncated, bool& halfOrMore) {
+// from the double's 53-bit mantissa in 128-bit arithmetic, wide enough for the mantissa times 10^18
+// or shifted left by 10. False when it does not fit.
+bool ScaledExactly(double magnitude, int decimals, TWideUnsigned& truncated, bool& halfOrMore) {
     int exponent = 0;
     const double fraction = std::frexp(magnitude, &exponent);
     const auto mantissa = static_cast<uint64_t>(std::ldexp(fraction, 53));
     const int shift = exponent - 53; // magnitude = mantissa × 2^shift
     if (decimals < 0 || decimals > 18 || shift > 10 || shift < -120)
         return false;
-    TWide scaled = mantissa;
+    TWideUnsigned scaled(mantissa);
     for (int i = 0; i < decimals; ++i)
-        scaled *= 10;
+        scaled.MultiplyAdd(10, 0);
     if (shift >= 0) {
-        truncated = scaled << shift;
+        scaled.MultiplyAdd(uint32_t{1} << shift, 0);
+        truncated = scaled;
         halfOrMore = false;
         return true;
     }
     const int dropped = -shift;
-    truncated = scaled >> dropped;
-    halfOrMore = ((scaled >> (dropped - 1)) & 1) != 0;
+    truncated = scaled.ShiftedRight(dropped);
+    halfOrMore = scaled.Bit(dropped - 1);
     return true;
 }
 
@@ -116,7 +117,7 @@ bool ScaledExactly(double magnitude, int decimals, TWide& truncated, bool& halfO
 // value's digit count tells, and the guess is corrected.
 bool RoundedQuickly(double magnitude, int precision, int digits, Decimal& d) {
     int decimals = digits;
-    TWide truncated = 0;
+    TWideUnsigned truncated;
     bool halfOrMore = false;
     if (magnitude != 0) {
         const int firstDigit = static_cast<int>(std::floor(std::log10(magnitude)));
@@ -125,7 +126,7 @@ bool RoundedQuickly(double magnitude, int precision, int digits, Decimal& d) {
             if (!ScaledExactly(magnitude, decimals, truncated, halfOrMore))
                 return false;
             const int excess = DigitCount(truncated) - precision;
-            if (excess == 0 || truncated == 0)
+            if (excess == 0 || truncated.IsZero())
                 break;
             decimals = std::min(digits, decimals - excess);
         }
@@ -133,12 +134,11 @@ bool RoundedQuickly(double magnitude, int precision, int digits, Decimal& d) {
     if (!ScaledExactly(magnitude, decimals, truncated, halfOrMore))
         return false;
     if (halfOrMore)
-        ++truncated;
+        truncated.MultiplyAdd(1, 1);
     std::string text;
-    do {
-        text.insert(text.begin(), static_cast<char>('0' + static_cast<int>(truncated % 10)));
-        truncated /= 10;
-    } while (truncated != 0);
+    do
+        text.insert(text.begin(), static_cast<char>('0' + truncated.DivideBy(10)));
+    while (!truncated.IsZero());
     d.PointAt = static_cast<int>(text.size()) - decimals;
     d.Digits = std::move(text);
     return true;
