@@ -3,6 +3,7 @@
 add_link_options(-static -static-libgcc -static-libstdc++)
 enable_testing()
 
+add_subdirectory(ui)
 add_subdirectory(hwlink)
 add_subdirectory(driverlink)
 if(BUILD_TESTING)

@@ -94,7 +94,7 @@ TEST_F(NumberFormatTest, TheDecimalSeparatorCanBeOverridden) {
     EXPECT_EQ(FloatToStrFixed(-9.99755859375, 6, 6), "-9,997560");
 }
 
-// FloatToStrFixed(v, 6, 6) worked out the long way, from all digits that glibc prints of v:
+// FloatToStrFixed(v, 6, 6) worked out the long way, from all digits that the C library prints of v:
 // keep six significant digits but at most six decimals, round half up, pad to six decimals.
 std::string SixBySix(double v) {
     char buffer[1200];

@@ -1,10 +1,8 @@
 // A region answers what it holds inside a rectangle by a binary search when its rectangles come
 // in bands; the answers must be those of a walk over every pixel, and the same when they do not.
 
-#include "ui/base/Region.h"
-#include "ui/qt/QtConvert.h"
+#include "RegionBands.h"
 
-#include <QRegion>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
@@ -12,44 +10,7 @@
 namespace {
 
 using namespace ui;
-
-// A grid of 4 x 3 holes in a 40 x 30 area, in bands as a window system gives them: the rows
-// above, between and below the holes are whole bands; the rows beside them are bands of five
-// rectangles. Pixels (x, y) with 2 <= x mod 10 < 8 and 3 <= y mod 10 < 7 are the holes.
-std::vector<TRect> BandsAroundHoles() {
-    std::vector<TRect> rects;
-    for (int row = 0; row < 3; ++row) {
-        const int top = row * 10;
-        rects.push_back(Rect(0, top, 40, top + 3));
-        for (int col = 0; col < 4; ++col)
-            rects.push_back(Rect(col == 0 ? 0 : col * 10 - 2, top + 3, col * 10 + 2, top + 7));
-        rects.push_back(Rect(38, top + 3, 40, top + 7));
-        rects.push_back(Rect(0, top + 7, 40, top + 10));
-    }
-    return rects;
-}
-
-bool InHole(int x, int y) {
-    return x % 10 >= 2 && x % 10 < 8 && y % 10 >= 3 && y % 10 < 7;
-}
-
-// The pixels of r that the region holds, counted from its parts, and whether any of them
-// lies in a hole.
-struct TCount {
-    int Pixels = 0;
-    bool InAHole = false;
-};
-
-TCount CountParts(const TRegion& region, const TRect& r) {
-    TCount count;
-    region.ForEachPart(r, [&](const TRect& part) {
-        count.Pixels += part.Width() * part.Height();
-        for (int y = part.Top; y < part.Bottom; ++y)
-            for (int x = part.Left; x < part.Right; ++x)
-                count.InAHole = count.InAHole || InHole(x, y) || !r.Contains({x, y});
-    });
-    return count;
-}
+using namespace ui::testing;
 
 int PixelsOutsideHoles(const TRect& r) {
     int pixels = 0;
@@ -106,21 +67,6 @@ TEST(RegionTest, ARegionOfOneRectangleIsThatRectangle) {
     EXPECT_TRUE(two.Within(Rect(3, 0, 9, 9)).IsRectangle()) << "one of its rectangles is inside";
     EXPECT_EQ(two.Within(Rect(3, 0, 9, 9)).Bounds(), Rect(4, 0, 6, 2));
     EXPECT_TRUE(two.Within(Rect(2, 0, 4, 2)).IsEmpty()) << "the gap between them";
-}
-
-// Qt takes rectangles as they are only in bands: others, or touching ones, are united one by one.
-TEST(RegionTest, BecomesQtsRegionOfTheSamePixelsInBandsOrNot) {
-    std::vector<TRect> scrambled = BandsAroundHoles();
-    std::ranges::reverse(scrambled);
-    const std::vector<TRect> touching{Rect(0, 0, 5, 5), Rect(5, 0, 9, 5), Rect(0, 5, 9, 8)};
-    for (const auto& rects : {BandsAroundHoles(), scrambled, touching}) {
-        QRegion united;
-        for (const TRect& r : rects)
-            united += qt::ToQRect(r);
-        EXPECT_TRUE((qt::ToQRegion(TRegion(rects)) ^ united).isEmpty()) << "the same pixels";
-        EXPECT_EQ(CountParts(qt::FromQRegion(united), Rect(0, 0, 40, 30)).Pixels,
-                  CountParts(TRegion(rects), Rect(0, 0, 40, 30)).Pixels);
-    }
 }
 
 } // namespace
