@@ -1,23 +1,21 @@
 #include "ui/controls/ControlsBackend.h"
 
-#include "ui/base/Exception.h"
+#include "ui/base/BackendSlot.h"
 
 namespace ui {
 
 namespace {
 
-TControlsBackend* Installed = nullptr;
+constinit TBackendSlot<TControlsBackend> Slot("controls");
 
 } // namespace
 
 TControlsBackend& ControlsBackend() {
-    if (!Installed)
-        throw EInvalidOperation("No controls backend: ui::Start installs one");
-    return *Installed;
+    return Slot.Get();
 }
 
 void InstallControlsBackend(TControlsBackend* backend) {
-    Installed = backend;
+    Slot.Install(backend);
 }
 
 } // namespace ui

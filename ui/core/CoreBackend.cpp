@@ -1,27 +1,25 @@
 #include "ui/core/CoreBackend.h"
 
-#include "ui/base/Exception.h"
+#include "ui/base/BackendSlot.h"
 
 namespace ui {
 
 namespace {
 
-TCoreBackend* Installed = nullptr;
+constinit TBackendSlot<TCoreBackend> Slot("core");
 
 } // namespace
 
 TCoreBackend& CoreBackend() {
-    if (!Installed)
-        throw EInvalidOperation("No core backend: ui::Start installs one");
-    return *Installed;
+    return Slot.Get();
 }
 
 bool CoreBackendInstalled() {
-    return Installed != nullptr;
+    return Slot.Installed();
 }
 
 void InstallCoreBackend(TCoreBackend* backend) {
-    Installed = backend;
+    Slot.Install(backend);
 }
 
 } // namespace ui

@@ -1,23 +1,21 @@
 #include "ui/graphics/GraphicsBackend.h"
 
-#include "ui/base/Exception.h"
+#include "ui/base/BackendSlot.h"
 
 namespace ui {
 
 namespace {
 
-TGraphicsBackend* Installed = nullptr;
+constinit TBackendSlot<TGraphicsBackend> Slot("graphics");
 
 } // namespace
 
 TGraphicsBackend& GraphicsBackend() {
-    if (!Installed)
-        throw EInvalidOperation("No graphics backend: ui::Start installs one");
-    return *Installed;
+    return Slot.Get();
 }
 
 void InstallGraphicsBackend(TGraphicsBackend* backend) {
-    Installed = backend;
+    Slot.Install(backend);
 }
 
 } // namespace ui
