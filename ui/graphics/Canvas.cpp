@@ -11,12 +11,15 @@ namespace ui {
 
 namespace {
 
-// Erasing is most of what painting a plain area costs. A wide character of the C library is
-// 32 bits here, so its fill is a 32-bit pixel fill, one vectorised for the processor it runs
-// on.
-static_assert(sizeof(wchar_t) == sizeof(uint32_t));
+// Erasing is most of what painting a plain area costs. Where a wide character of the C library
+// is 32 bits (not on Windows), its fill is a 32-bit pixel fill, one vectorised for the processor
+// it runs on.
 void FillPixels(uint32_t* row, int count, uint32_t value) {
-    std::wmemset(reinterpret_cast<wchar_t*>(row), static_cast<wchar_t>(value), static_cast<size_t>(count));
+    if constexpr (sizeof(wchar_t) == sizeof(uint32_t))
+        std::wmemset(reinterpret_cast<wchar_t*>(row), static_cast<wchar_t>(value),
+                     static_cast<size_t>(count));
+    else
+        std::fill_n(row, count, value);
 }
 
 // Whether the pixel whose centre is (px + 0.5, py + 0.5) lies inside the ellipse that

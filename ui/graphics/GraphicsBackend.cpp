@@ -18,4 +18,10 @@ void InstallGraphicsBackend(TGraphicsBackend* backend) {
     Slot.Install(backend);
 }
 
+std::string PictureTooLarge(int width, int height) {
+    return "picture of " + std::to_string(width) + " x " + std::to_string(height) +
+           " pixels is larger than " + std::to_string(MaxPictureSide) + " x " +
+           std::to_string(MaxPictureSide);
+}
+
 } // namespace ui

@@ -17,6 +17,12 @@ namespace ui {
 
 class TFont;
 
+// The largest width and height of a picture read from a file, far beyond any screen: larger
+// pictures are refused before memory is taken for them.
+constexpr int MaxPictureSide = 8192;
+// The words of the refusal.
+std::string PictureTooLarge(int width, int height);
+
 // How text lies in a rectangle, as a label puts its caption there.
 struct TTextBox {
     TRect Box;
@@ -101,7 +107,8 @@ public:
                             const TPixelBuffer& picture, bool smooth) = 0;
 
     // Decodes a picture file of a format the platform reads (PNG, BMP, ...); throws
-    // EInvalidGraphic.
+    // EInvalidGraphic, also for a picture beyond MaxPictureSide
+    // ("picture of 9000 x 20 pixels is larger than 8192 x 8192").
     virtual TPixelBuffer DecodePicture(std::span<const unsigned char> data) = 0;
     // Writes the pixels as a PNG picture; throws Exception when the file cannot be written.
     virtual void SavePng(const TPixelBuffer& pixels, const std::string& path) = 0;

@@ -1,7 +1,8 @@
 #pragma once
-// A JPEG picture, decoded with libjpeg into 32-bit pixels.
+// A JPEG picture, decoded into 32-bit pixels (JpegDecoder.h).
 
 #include "ui/graphics/Graphic.h"
+#include "ui/graphics/GraphicsBackend.h"
 #include "ui/graphics/PixelBuffer.h"
 
 #include <memory>
@@ -16,7 +17,7 @@ public:
 
     // The largest width and height taken, far beyond any screen: larger pictures are refused
     // before memory is taken for them.
-    static constexpr int MaxSide = 8192;
+    static constexpr int MaxSide = MaxPictureSide;
 
     int Width() const override;
     int Height() const override;

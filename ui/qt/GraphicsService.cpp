@@ -8,7 +8,9 @@
 #include "ui/qt/TextFlags.h"
 #include "ui/qt/TextMeasure.h"
 
+#include <QBuffer>
 #include <QFontMetrics>
+#include <QImageReader>
 #include <QPainter>
 
 namespace ui::qt {
@@ -92,8 +94,15 @@ void GraphicsService::DrawScaled(TPixelBuffer& target, const TRegion& clip, cons
 }
 
 TPixelBuffer GraphicsService::DecodePicture(std::span<const unsigned char> data) {
-    QImage image;
-    if (!image.loadFromData(data.data(), static_cast<int>(data.size())))
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data.data()),
+                                               static_cast<qsizetype>(data.size()));
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (size.width() > MaxPictureSide || size.height() > MaxPictureSide)
+        throw EInvalidGraphic(PictureTooLarge(size.width(), size.height()));
+    const QImage image = reader.read();
+    if (image.isNull())
         throw EInvalidGraphic("Bitmap image is not valid");
     return PixelsOf(image);
 }
