@@ -3,12 +3,12 @@
 #include "ui/controls/Registration.h"
 #include "ui/core/Application.h"
 #include "ui/forms/Registration.h"
-#include "ui/qt/Backend.h"
+#include "ui/start/PlatformBackend.h"
 
 namespace ui {
 
 void Start(int& argc, char** argv) {
-    qt::InstallBackend();
+    platform::InstallBackend();
     RegisterCoreClasses();
     RegisterStandardControls();
     Application->Initialize(argc, argv);
