@@ -19,9 +19,10 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev valgrind xvfb xauth xd
 PACKAGING_PACKAGES=(dpkg-dev file)
 TEST_PACKAGES+=("${PACKAGING_PACKAGES[@]}" desktop-file-utils appstream groff-base lintian)
 
-# What the Windows build needs (./test): the 32-bit mingw-w64 compilers of the POSIX thread model,
-# and Wine, with its 32-bit part, to run what they make; GoogleTest's sources come with libgtest-dev.
-WINDOWS_PACKAGES=(g++-mingw-w64-i686-posix wine wine32 googletest)
+# What the Windows build needs (./run win, ./test): the 32-bit mingw-w64 compilers of the POSIX
+# thread model, and Wine, with its 32-bit part, to run what they make; librsvg and icoutils draw the
+# programs' icon; NSIS makes the installer; GoogleTest's sources for the tests.
+WINDOWS_PACKAGES=(g++-mingw-w64-i686-posix wine wine32 librsvg2-bin icoutils nsis googletest)
 
 missing_packages() {
     local p
