@@ -4,6 +4,7 @@
 #include "ui/win32/DibSection.h"
 #include "ui/win32/FontCache.h"
 #include "ui/win32/ImagingCodec.h"
+#include "ui/win32/PngPageSurface.h"
 #include "ui/win32/ScaledPixels.h"
 #include "ui/win32/TextFlags.h"
 #include "ui/win32/TextMeasure.h"
@@ -50,9 +51,8 @@ void PlaceWrapped(HDC dc, const std::wstring& text, RECT& box, UINT flags, TText
 }
 
 // The part of the device rectangle that drawing may change: inside the target and the clip.
-TRect Reach(const TPixelBuffer& target, const TDeviceMapping& mapping, const TRect& device) {
-    return IntersectRect(IntersectRect(device, Rect(0, 0, target.Width(), target.Height())),
-                         mapping.Clip.Bounds());
+TRect Reach(const TPixelBuffer& target, const TRegion& clip, const TRect& device) {
+    return IntersectRect(IntersectRect(device, Rect(0, 0, target.Width(), target.Height())), clip.Bounds());
 }
 
 // The measuring DC with the font, scaled by ratio, selected.
@@ -88,17 +88,11 @@ GraphicsService::GraphicsService()
 GraphicsService::~GraphicsService() = default;
 
 int GraphicsService::TextWidth(const TFont& font, const std::string& text) {
-    const std::wstring wide = ToWide(text);
-    SIZE size = {};
-    GetTextExtentPoint32W(MeasuringDc(*FFonts, *FMeasuring, font), wide.c_str(),
-                          static_cast<int>(wide.size()), &size);
-    return static_cast<int>(size.cx);
+    return DeviceTextExtent(font, 1, text).X;
 }
 
 int GraphicsService::TextHeight(const TFont& font) {
-    TEXTMETRICW metrics = {};
-    GetTextMetricsW(MeasuringDc(*FFonts, *FMeasuring, font), &metrics);
-    return static_cast<int>(metrics.tmHeight);
+    return DeviceTextExtent(font, 1, {}).Y;
 }
 
 std::unique_ptr<TTextMeasure> GraphicsService::NewTextMeasure(const TFont& font) {
@@ -107,31 +101,49 @@ std::unique_ptr<TTextMeasure> GraphicsService::NewTextMeasure(const TFont& font)
 
 void GraphicsService::TextOut(TPixelBuffer& target, const TDeviceMapping& mapping, const TFont& font,
                               TColor color, TColor background, TPoint at, const std::string& text) {
-    const std::wstring wide = ToWide(text);
-    const int length = static_cast<int>(wide.size());
-    SIZE size = {};
-    GetTextExtentPoint32W(MeasuringDc(*FFonts, *FMeasuring, font, mapping.Ratio), wide.c_str(), length,
-                          &size);
-    const TPoint origin = DevicePoint(mapping, at);
-    const TRect reach =
-        Reach(target, mapping, Rect(origin.X, origin.Y, origin.X + size.cx, origin.Y + size.cy));
-    if (reach.IsEmpty())
-        return;
-    DrawTextOver(
-        target, mapping.Clip, reach, FFonts->Get(font, mapping.Ratio), color, background,
-        [&](HDC dc) { ::TextOutW(dc, origin.X - reach.Left, origin.Y - reach.Top, wide.c_str(), length); });
+    DeviceTextOut(target, mapping.Clip, font, mapping.Ratio, color, background, DevicePoint(mapping, at),
+                  text);
 }
 
 void GraphicsService::TextInRect(TPixelBuffer& target, const TDeviceMapping& mapping, const TFont& font,
                                  TColor color, const TTextBox& box, const std::string& text) {
-    const TRect device = DeviceRect(mapping, box.Box);
-    const TRect reach = Reach(target, mapping, device);
+    const TTextBox device = {DeviceRect(mapping, box.Box), box.Alignment, box.Layout, box.WordWrap};
+    DeviceTextInRect(target, mapping.Clip, font, mapping.Ratio, color, device, text);
+}
+
+TPoint GraphicsService::DeviceTextExtent(const TFont& font, double ratio, const std::string& text) {
+    const HDC dc = MeasuringDc(*FFonts, *FMeasuring, font, ratio);
+    const std::wstring wide = ToWide(text);
+    SIZE size = {};
+    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+    TEXTMETRICW metrics = {};
+    GetTextMetricsW(dc, &metrics);
+    return {static_cast<int>(size.cx), static_cast<int>(metrics.tmHeight)};
+}
+
+void GraphicsService::DeviceTextOut(TPixelBuffer& target, const TRegion& clip, const TFont& font,
+                                    double ratio, TColor color, TColor background, TPoint at,
+                                    const std::string& text) {
+    const TPoint extent = DeviceTextExtent(font, ratio, text);
+    const TRect reach = Reach(target, clip, Rect(at.X, at.Y, at.X + extent.X, at.Y + extent.Y));
     if (reach.IsEmpty() || text.empty())
         return;
     const std::wstring wide = ToWide(text);
-    DrawTextOver(target, mapping.Clip, reach, FFonts->Get(font, mapping.Ratio), color, clNone, [&](HDC dc) {
-        RECT rect = {device.Left - reach.Left, device.Top - reach.Top, device.Right - reach.Left,
-                     device.Bottom - reach.Top};
+    DrawTextOver(target, clip, reach, FFonts->Get(font, ratio), color, background, [&](HDC dc) {
+        ::TextOutW(dc, at.X - reach.Left, at.Y - reach.Top, wide.c_str(), static_cast<int>(wide.size()));
+    });
+}
+
+void GraphicsService::DeviceTextInRect(TPixelBuffer& target, const TRegion& clip, const TFont& font,
+                                       double ratio, TColor color, const TTextBox& box,
+                                       const std::string& text) {
+    const TRect reach = Reach(target, clip, box.Box);
+    if (reach.IsEmpty() || text.empty())
+        return;
+    const std::wstring wide = ToWide(text);
+    DrawTextOver(target, clip, reach, FFonts->Get(font, ratio), color, clNone, [&](HDC dc) {
+        const TRect& b = box.Box;
+        RECT rect = {b.Left - reach.Left, b.Top - reach.Top, b.Right - reach.Left, b.Bottom - reach.Top};
         const UINT flags = TextFlags(box.Alignment, box.Layout, box.WordWrap);
         if (box.WordWrap)
             PlaceWrapped(dc, wide, rect, flags, box.Layout);
@@ -163,8 +175,8 @@ std::unique_ptr<TPageSurface> GraphicsService::NewPdfPage(const std::string&) {
     throw Exception("Saving the sheet as a PDF file is not available on Windows yet.");
 }
 
-std::unique_ptr<TPageSurface> GraphicsService::NewPngPage(const std::string&) {
-    throw Exception("Saving the sheet as a PNG picture is not available on Windows yet.");
+std::unique_ptr<TPageSurface> GraphicsService::NewPngPage(const std::string& path) {
+    return NewPngPageSurface(*this, path);
 }
 
 std::unique_ptr<TPrinterDevice> GraphicsService::NewPrinter() {

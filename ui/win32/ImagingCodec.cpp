@@ -89,7 +89,7 @@ TPixelBuffer DecodeWithImaging(std::span<const unsigned char> data) {
     return CopyConverted(*factory.Get(), *frame.Get());
 }
 
-std::vector<unsigned char> EncodePng(const TPixelBuffer& pixels) {
+std::vector<unsigned char> EncodePng(const TPixelBuffer& pixels, double dpi) {
     const char* const failed = "Cannot encode the bitmap as PNG";
     const ComPtr<IWICImagingFactory> factory = Factory();
     ComPtr<IStream> memory;
@@ -103,6 +103,7 @@ std::vector<unsigned char> EncodePng(const TPixelBuffer& pixels) {
     Check<Exception>(frame->Initialize(options.Get()), failed);
     const auto width = static_cast<UINT>(pixels.Width()), height = static_cast<UINT>(pixels.Height());
     Check<Exception>(frame->SetSize(width, height), failed);
+    Check<Exception>(frame->SetResolution(dpi, dpi), failed);
     WICPixelFormatGUID format = GUID_WICPixelFormat32bppBGR;
     Check<Exception>(frame->SetPixelFormat(&format), failed);
     // The encoder may offer another format than asked for; the pixels are in this one only.

@@ -12,7 +12,8 @@ namespace ui::win32 {
 // naming the size for a picture beyond MaxPictureSide.
 TPixelBuffer DecodeWithImaging(std::span<const unsigned char> data);
 
-// The pixels as a PNG file's bytes; throws Exception when the component cannot encode them.
-std::vector<unsigned char> EncodePng(const TPixelBuffer& pixels);
+// The pixels as a PNG file's bytes, at the resolution (dots per inch) a viewer or printer gives
+// them; throws Exception when the component cannot encode them.
+std::vector<unsigned char> EncodePng(const TPixelBuffer& pixels, double dpi = 96);
 
 } // namespace ui::win32

@@ -23,6 +23,15 @@ bool WriteNewFile(const std::wstring& path, std::span<const unsigned char> bytes
 
 } // namespace
 
+void CheckWritable(const std::string& path, const std::string& failure) {
+    // The temporary file that WriteWholeFile writes first, made and removed at once.
+    const std::wstring temporary = ToWide(path) + L".part";
+    const bool made = WriteNewFile(temporary, {});
+    DeleteFileW(temporary.c_str());
+    if (!made)
+        throw Exception(failure);
+}
+
 void WriteWholeFile(const std::string& path, std::span<const unsigned char> bytes,
                     const std::string& failure) {
     const std::wstring target = ToWide(path);

@@ -12,4 +12,8 @@ namespace ui::win32 {
 void WriteWholeFile(const std::string& path, std::span<const unsigned char> bytes,
                     const std::string& failure);
 
+// Throws Exception with failure when no file can be made at path (the folder is missing, or
+// refuses it); makes none.
+void CheckWritable(const std::string& path, const std::string& failure);
+
 } // namespace ui::win32
