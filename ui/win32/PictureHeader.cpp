@@ -57,8 +57,10 @@ bool IsJpeg(Bytes data) {
 template <class F> bool WalkJpeg(Bytes data, F f) {
     size_t at = 2;
     while (at + 1 < data.size()) {
-        if (data[at] != 0xFF)
-            return false;
+        if (data[at] != 0xFF) { // stray bytes before a marker, which decoders pass over
+            ++at;
+            continue;
+        }
         const unsigned char marker = data[at + 1];
         if (marker == 0xFF) { // fill byte before a marker
             ++at;

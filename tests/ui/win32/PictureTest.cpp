@@ -147,6 +147,16 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.File).substr(0, std::string(info.param.File).find('.'));
     });
 
+// Stray bytes between two segments (after the JFIF header here), which decoders pass over.
+TEST(JpegStrayBytesTest, ArePassedOver) {
+    Bytes data = ResourceBytes("Baseline.jpg");
+    const size_t afterHeader = 4 + (size_t{data.at(4)} << 8 | data.at(5));
+    data.insert(data.begin() + static_cast<long>(afterHeader), {0x00, 0x00});
+    const TPixelBuffer decoded = GraphicsBackend().DecodePicture(data);
+    EXPECT_EQ(decoded.Width(), 40);
+    EXPECT_TRUE(Near(decoded.Pixels(15)[5], RGB(220, 30, 30)));
+}
+
 Bytes Cut(Bytes data, size_t keep) {
     data.resize(std::min(keep, data.size()));
     return data;
