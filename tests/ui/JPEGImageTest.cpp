@@ -202,6 +202,58 @@ TEST(JPEGSizeTest, APictureLargerThanAnyScreenIsRefusedFromItsHeader) {
     }
 }
 
+// PNG's checksum of a chunk (CRC-32 of its type and data), which a reader checks before it
+// believes the header.
+uint32_t ChunkCrc(const unsigned char* bytes, size_t size) {
+    uint32_t crc = 0xFFFFFFFF;
+    for (size_t i = 0; i < size; ++i) {
+        crc ^= bytes[i];
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+    }
+    return ~crc;
+}
+
+void PutBigEndian(Bytes& data, size_t at, uint32_t value) {
+    for (int i = 0; i < 4; ++i)
+        data.at(at + i) = static_cast<unsigned char>(value >> (24 - 8 * i));
+}
+
+void PutLittleEndian(Bytes& data, size_t at, uint32_t value) {
+    for (int i = 0; i < 4; ++i)
+        data.at(at + i) = static_cast<unsigned char>(value >> (8 * i));
+}
+
+// A bitmap file whose header claims a picture wider than any screen is refused from the header,
+// naming the size, as a JPEG picture is.
+TEST(PictureSizeTest, ABitmapLargerThanAnyScreenIsRefusedFromItsHeader) {
+    const struct {
+        const char* Format;
+        std::function<void(Bytes&)> Claim; // writes 9000 x 20 into the header
+    } formats[] = {{"PNG",
+                    [](Bytes& png) {
+                        PutBigEndian(png, 16, 9000); // in the header chunk, after its length and type
+                        PutBigEndian(png, 20, 20);
+                        PutBigEndian(png, 29, ChunkCrc(&png.at(12), 17));
+                    }},
+                   {"BMP", [](Bytes& bmp) {
+                        PutLittleEndian(bmp, 18, 9000); // in the information header
+                        PutLittleEndian(bmp, 22, 20);
+                    }}};
+    for (const auto& format : formats) {
+        SCOPED_TRACE(format.Format);
+        Bytes data = Encode(format.Format);
+        format.Claim(data);
+        TBitmap bitmap;
+        try {
+            bitmap.LoadFromBytes(data);
+            ADD_FAILURE() << "no error";
+        } catch (const EInvalidGraphic& e) {
+            EXPECT_EQ(e.Message(), "picture of 9000 x 20 pixels is larger than 8192 x 8192");
+        }
+    }
+}
+
 class PictureFileTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { RegisterJPEGFormat(); }

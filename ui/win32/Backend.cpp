@@ -1,6 +1,8 @@
 #include "ui/win32/Backend.h"
 
+#include "ui/graphics/GraphicsBackend.h"
 #include "ui/util/NumberFormat.h"
+#include "ui/win32/GraphicsService.h"
 
 #include <windows.h>
 
@@ -20,6 +22,8 @@ char UserDecimalSeparator() {
 
 void InstallBackend() {
     SetUserDecimalSeparator(UserDecimalSeparator());
+    static GraphicsService graphics;
+    InstallGraphicsBackend(&graphics);
 }
 
 } // namespace ui::win32
