@@ -1,8 +1,9 @@
 #include "ui/win32/Backend.h"
 
+#include "ui/core/CoreBackend.h"
 #include "ui/util/NumberFormat.h"
-
-#include <windows.h>
+#include "ui/win32/CoreService.h"
+#include "ui/win32/WinApi.h"
 
 namespace ui::win32 {
 
@@ -19,6 +20,8 @@ char UserDecimalSeparator() {
 } // namespace
 
 void InstallBackend() {
+    static CoreService core;
+    InstallCoreBackend(&core);
     SetUserDecimalSeparator(UserDecimalSeparator());
 }
 
