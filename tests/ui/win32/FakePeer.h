@@ -7,6 +7,7 @@
 #include "ui/core/AccessiblePeer.h"
 #include "ui/core/WindowPeer.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,7 @@ public:
     std::vector<bool> Activations;
     int CloseRequests = 0;
     std::vector<bool> ShownChanges;
+    bool Broken = false; // mouse input throws
 
     void PaintWindow(ui::TPixelBuffer& target, const ui::TRegion& region) override {
         Paints.push_back({region.Rects(), {target.Width(), target.Height()}});
@@ -50,6 +52,8 @@ public:
     void PointerOver(ui::TPoint p) override { Over.push_back(p); }
     void PointerLeft() override { ++Left; }
     void MouseInput(uint32_t msg, ui::TShiftState shift, ui::TPoint p) override {
+        if (Broken)
+            throw std::runtime_error("broken control");
         Mouse.push_back({msg, shift, p});
     }
     void FocusIn(ui::TFocusWay way) override { FocusIns.push_back(way); }

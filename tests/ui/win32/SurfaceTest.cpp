@@ -5,6 +5,7 @@
 #include "NamedRow.h"
 #include "NativeHandle.h"
 #include "Pump.h"
+#include "Reports.h"
 
 #include "ui/core/CoreBackend.h"
 #include "ui/core/NativeWindow.h"
@@ -159,6 +160,15 @@ INSTANTIATE_TEST_SUITE_P(
                              MK_LBUTTON,
                              {WM_MOUSEMOVE, TShiftState{Left}, {12, 34}}}),
     RowName);
+
+TEST_F(SurfaceTest, WhatTheControlThrowsIsReportedAndGoesNoFurther) {
+    std::vector<std::string> reports;
+    CollectReports(reports);
+    PeerA.Broken = true;
+    SendMessageW(HwndOf(*A), WM_LBUTTONUP, 0, MAKELPARAM(1, 1));
+    FailOnReports();
+    EXPECT_THAT(reports, ElementsAre("broken control"));
+}
 
 TEST_F(SurfaceTest, AMoveTellsWhereThePointerIs) {
     PeerA.Over.clear();

@@ -2,6 +2,8 @@
 // error reports fail the test that caused them instead of waiting for a click. Listing the tests
 // (the build does it, with no display) starts nothing.
 
+#include "Reports.h"
+
 #include "ui/core/Application.h"
 #include "ui/win32/Backend.h"
 
@@ -12,10 +14,7 @@ int main(int argc, char** argv) {
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
     ui::win32::InstallBackend();
-    ui::Application->SetMessageBoxFunction([](const std::string& text, const std::string& caption, int) {
-        ADD_FAILURE() << "Reported: " << caption << ": " << text;
-        return ui::IDOK;
-    });
+    FailOnReports();
     ui::Application->Initialize(argc, argv);
     return RUN_ALL_TESTS();
 }
