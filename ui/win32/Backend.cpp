@@ -1,10 +1,11 @@
 #include "ui/win32/Backend.h"
 
+#include "ui/core/CoreBackend.h"
 #include "ui/graphics/GraphicsBackend.h"
 #include "ui/util/NumberFormat.h"
+#include "ui/win32/CoreService.h"
 #include "ui/win32/GraphicsService.h"
-
-#include <windows.h>
+#include "ui/win32/WinApi.h"
 
 namespace ui::win32 {
 
@@ -21,9 +22,11 @@ char UserDecimalSeparator() {
 } // namespace
 
 void InstallBackend() {
-    SetUserDecimalSeparator(UserDecimalSeparator());
     static GraphicsService graphics;
     InstallGraphicsBackend(&graphics);
+    static CoreService core;
+    InstallCoreBackend(&core);
+    SetUserDecimalSeparator(UserDecimalSeparator());
 }
 
 } // namespace ui::win32

@@ -7,7 +7,7 @@ namespace ui::win32 {
 
 // Bytes that are not UTF-8 become the replacement character rather than an error: a caption is
 // still shown, a file name still names something the system can refuse.
-std::wstring ToWide(const std::string& utf8);
-std::string FromWide(const std::wstring& wide);
+std::wstring ToWide(const std::string& text);
+std::string FromWide(const std::wstring& text);
 
 } // namespace ui::win32
