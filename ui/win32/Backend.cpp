@@ -1,7 +1,9 @@
 #include "ui/win32/Backend.h"
 
+#include "ui/controls/ControlsBackend.h"
 #include "ui/core/CoreBackend.h"
 #include "ui/util/NumberFormat.h"
+#include "ui/win32/ControlsService.h"
 #include "ui/win32/CoreService.h"
 #include "ui/win32/WinApi.h"
 
@@ -22,6 +24,8 @@ char UserDecimalSeparator() {
 void InstallBackend() {
     static CoreService core;
     InstallCoreBackend(&core);
+    static ControlsService controls;
+    InstallControlsBackend(&controls);
     SetUserDecimalSeparator(UserDecimalSeparator());
 }
 
