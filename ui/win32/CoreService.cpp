@@ -4,6 +4,7 @@
 #include "ui/core/SaveDialog.h"
 #include "ui/win32/Guarded.h"
 #include "ui/win32/PostedTasks.h"
+#include "ui/win32/Surface.h"
 #include "ui/win32/Timers.h"
 #include "ui/win32/WideText.h"
 #include "ui/win32/WinApi.h"
@@ -103,8 +104,10 @@ std::unique_ptr<TTimers> CoreService::NewTimers(std::function<void(uintptr_t id)
     return std::make_unique<Timers>(std::move(tick));
 }
 
-std::unique_ptr<TNativeWindow> CoreService::NewSurface(TWindowPeer&, TAccessiblePeer&, TNativeWindow*) {
-    throw EInvalidOperation("The Windows backend makes no windows yet");
+// The accessible side waits for the backend's accessible objects (see AnnounceGraphic).
+std::unique_ptr<TNativeWindow> CoreService::NewSurface(TWindowPeer& peer, TAccessiblePeer&,
+                                                       TNativeWindow* parent) {
+    return std::make_unique<Surface>(peer, ClientHwndOf(parent));
 }
 
 std::unique_ptr<TFormWindow> CoreService::NewFormWindow(TWindowPeer&, TAccessiblePeer&) {
