@@ -2,11 +2,11 @@
 // control, read back with the control's own messages; what the user does, sent as the system sends
 // it, reaches the control's callback once; what the program sets reaches none.
 
+#include "FakePeer.h"
 #include "NamedRow.h"
 #include "Pump.h"
 
-#include "ui/base/Object.h"
-#include "ui/core/AccessiblePeer.h"
+#include "ui/core/CoreBackend.h"
 #include "ui/graphics/GraphicsObjects.h"
 #include "ui/richtext/RichDocument.h"
 #include "ui/win32/ControlsService.h"
@@ -29,55 +29,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
-
-// The control's side of a window, which counts what reaches it of the focus.
-class FakePeer : public TWindowPeer {
-public:
-    int FocusIns = 0;
-    int FocusOuts = 0;
-    void PaintWindow(TPixelBuffer&, const TRegion&) override {}
-    TOverlayArea GraphicChildrenArea(const TRect&) const override { return {}; }
-    void PaintGraphicChildren(TPixelBuffer&, const TRegion&) override {}
-    void PointerOver(TPoint) override {}
-    void PointerLeft() override {}
-    void MouseInput(uint32_t, TShiftState, TPoint) override {}
-    void FocusIn(TFocusWay) override { ++FocusIns; }
-    void FocusOut() override { ++FocusOuts; }
-    void KeyDown(uint16_t&, TShiftState) override {}
-    bool TabInside(bool) override { return false; }
-    void WindowShown() override {}
-};
-
-class FakeAccessible : public TAccessiblePeer {
-public:
-    TObject& AccessibleObject() override { return FObject; }
-    TAccessibleRole AccessibleRole() const override { return TAccessibleRole::arClient; }
-    std::string AccessibleName() const override { return {}; }
-    std::string AccessibleDescription() const override { return {}; }
-    TAccessibleStates AccessibleStates() const override { return {}; }
-    TRect AccessibleBounds() const override { return {}; }
-    std::vector<TAccessibleChild> AccessibleChildren() const override { return {}; }
-    TNativeWindow* AccessibleParentWindow() const override { return nullptr; }
-    std::optional<TAccessibleChild> AccessibleLabelledBy() const override { return {}; }
-    int AccessibleItemCount() const override { return 0; }
-    TAccessibleItem AccessibleItem(int) const override { return {}; }
-    bool AccessiblePressable() const override { return false; }
-    void AccessiblePress() override {}
-    std::optional<TAccessibleValue> AccessibleValue() const override { return {}; }
-    void SetAccessibleValue(double) override {}
-
-private:
-    TObject FObject;
-};
-
-// A top-level window of the backend's for the controls to sit in.
-class HostWindow : public win32::NativeWindow {
-public:
-    explicit HostWindow(TWindowPeer& peer) : NativeWindow(peer, false) {
-        Create(0, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, nullptr);
-        SetWindowPos(Hwnd(), nullptr, 0, 0, 640, 480, SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-};
 
 std::string TextOf(HWND hwnd) {
     wchar_t text[512] = {};
@@ -109,33 +60,34 @@ void Key(HWND hwnd, WPARAM key) {
     SendMessageW(hwnd, WM_KEYDOWN, key, 1);
 }
 
-// Every control of the service's in one window, each telling its callbacks into one log.
+// Every control of the service's in one window that the layer paints, which uses no key, each
+// telling its callbacks into one log.
 struct Controls {
     FakePeer HostPeer;
-    HostWindow Host{HostPeer};
     FakePeer Peer;
     FakeAccessible Accessible;
+    std::unique_ptr<TNativeWindow> Host = CoreBackend().NewSurface(HostPeer, Accessible, nullptr);
     std::vector<std::string> Log;
     TControlsBackend& Service = ControlsBackend();
     std::unique_ptr<TButtonWindow> Button =
-        Service.NewButton(Peer, &Host, [this] { Log.push_back("clicked"); });
+        Service.NewButton(Peer, Host.get(), [this] { Log.push_back("clicked"); });
     std::unique_ptr<TButtonWindow> Cancel =
-        Service.NewButton(Peer, &Host, [this] { Log.push_back("cancelled"); });
+        Service.NewButton(Peer, Host.get(), [this] { Log.push_back("cancelled"); });
     std::unique_ptr<TComboBoxWindow> Combo =
-        Service.NewComboBox(Peer, Accessible, &Host,
+        Service.NewComboBox(Peer, Accessible, Host.get(),
                             {[this](int index) { Log.push_back("chose " + std::to_string(index)); },
                              [this](const std::string& text) {
                                  Log.push_back("edited " + text);
                              }});
     std::unique_ptr<TMemoWindow> Memo =
-        Service.NewMemo(Peer, &Host, [this](const std::string& text) { Log.push_back("memo " + text); });
-    std::unique_ptr<TRichEditWindow> Rich = Service.NewRichEdit(Peer, &Host);
+        Service.NewMemo(Peer, Host.get(), [this](const std::string& text) { Log.push_back("memo " + text); });
+    std::unique_ptr<TRichEditWindow> Rich = Service.NewRichEdit(Peer, Host.get());
     std::unique_ptr<TGroupBoxWindow> Group = Service.NewGroupBox(
-        Peer, Accessible, &Host, [this](int index) { Log.push_back("radio " + std::to_string(index)); });
+        Peer, Accessible, Host.get(), [this](int index) { Log.push_back("radio " + std::to_string(index)); });
     std::unique_ptr<TTrackBarWindow> Track =
-        Service.NewTrackBar(Peer, Accessible, &Host,
+        Service.NewTrackBar(Peer, Accessible, Host.get(),
                             [this](int position) { Log.push_back("moved " + std::to_string(position)); });
-    std::unique_ptr<TStatusBarWindow> Status = Service.NewStatusBar(Peer, &Host);
+    std::unique_ptr<TStatusBarWindow> Status = Service.NewStatusBar(Peer, Host.get());
 
     Controls() {
         int top = 0;
@@ -147,7 +99,9 @@ struct Controls {
             top += 55;
         }
         Combo->SetBounds({0, 110, 300, 300});
-        ShowWindow(Host.Hwnd(), SW_SHOW);
+        HostPeer.UsesKeys = false;
+        Host->SetBounds({0, 0, 640, 480});
+        Host->SetVisible(true);
         PumpPending();
     }
     HWND Edit() const {
@@ -487,6 +441,17 @@ const UserRow UserRows[] = {
          Type(HwndOf(*c.Memo), L"\r");
      },
      {"memo \n"}},
+    {{"PressesEnterInAPaintedControlThatLeavesIt"},
+     Roles,
+     [](Controls& c) { Key(HwndOf(*c.Host), VK_RETURN); },
+     {"clicked"}},
+    {{"PressesEnterInAPaintedControlThatUsesIt"},
+     Roles,
+     [](Controls& c) {
+         c.HostPeer.UsesKeys = true;
+         Key(HwndOf(*c.Host), VK_RETURN);
+     },
+     {}},
     {{"PressesEnterWithoutADefaultButton"},
      nullptr,
      [](Controls& c) { Key(HwndOf(*c.Track), VK_RETURN); },
@@ -536,7 +501,7 @@ INSTANTIATE_TEST_SUITE_P(Controls, UserDoes, testing::ValuesIn(UserRows), RowNam
 // The user's edit keeps the cursor where the user left it, whatever the control then shows: here
 // the entry that the text now matches, whose selection puts the entry's text into the field.
 TEST_F(ControlsTest, AnEditInTheComboFieldKeepsTheCursor) {
-    C.Combo = ControlsBackend().NewComboBox(C.Peer, C.Accessible, &C.Host,
+    C.Combo = ControlsBackend().NewComboBox(C.Peer, C.Accessible, C.Host.get(),
                                             {[](int) {},
                                              [&](const std::string& text) {
                                                  C.Log.push_back("edited " + text);
@@ -562,7 +527,7 @@ TEST_F(ControlsTest, RadioButtonsReplacedInTheirClickGoAfterIt) {
     Radios(C);
     HWND old = C.Radio(1);
     bool replaced = false;
-    C.Group = ControlsBackend().NewGroupBox(C.Peer, C.Accessible, &C.Host, [&](int index) {
+    C.Group = ControlsBackend().NewGroupBox(C.Peer, C.Accessible, C.Host.get(), [&](int index) {
         C.Log.push_back("radio " + std::to_string(index));
         C.Group->SetButtons({"x", "y"});
         replaced = IsWindow(old) && !IsWindowVisible(old);
@@ -584,10 +549,10 @@ TEST_F(ControlsTest, TheFocusOfTheGroupGoesToItsCheckedButton) {
     EXPECT_EQ(GetFocus(), C.Radio(0));
     C.Group->CheckButton(2);
     SetFocus(HwndOf(*C.Track));
-    const int focusIns = C.Peer.FocusIns;
+    const size_t focusIns = C.Peer.FocusIns.size();
     SetFocus(HwndOf(*C.Group));
     EXPECT_EQ(GetFocus(), C.Radio(2));
-    EXPECT_EQ(C.Peer.FocusIns, focusIns + 1);
+    EXPECT_EQ(C.Peer.FocusIns.size(), focusIns + 1);
     EXPECT_THAT(C.Log, IsEmpty());
 }
 
