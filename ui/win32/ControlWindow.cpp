@@ -1,6 +1,8 @@
 #include "ui/win32/ControlWindow.h"
 
 #include "ui/base/Exception.h"
+#include "ui/base/Region.h"
+#include "ui/graphics/PixelBuffer.h"
 #include "ui/win32/ButtonWindow.h"
 #include "ui/win32/ControlFont.h"
 #include "ui/win32/WideText.h"
@@ -83,6 +85,13 @@ void ControlWindow::ApplyFont(const TFont& font) {
 // A notification comes back as ReflectedOffset + its message, with the parameters as they came.
 // Enter and Escape go on to the system control all the same when no button takes them.
 LRESULT ControlWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_PAINT) {
+        RECT painted = {};
+        GetUpdateRect(Hwnd(), &painted, FALSE);
+        const LRESULT result = NativeWindow::Handle(msg, wParam, lParam);
+        PaintGraphicChildren(painted);
+        return result;
+    }
     if (msg > ReflectedOffset && Sender(msg - ReflectedOffset, lParam) == Hwnd()) {
         LRESULT result = 0;
         return Notified(msg - ReflectedOffset, wParam, lParam, result) ? result : 0;
@@ -94,6 +103,45 @@ LRESULT ControlWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
         PressRoleButton(Hwnd(), wParam))
         return 0;
     return NativeWindow::Handle(msg, wParam, lParam);
+}
+
+// The children draw onto a copy of what is on the screen, which then goes back; the screen's
+// pixels have no alpha, and are opaque.
+void ControlWindow::PaintGraphicChildren(const RECT& painted) {
+    const TOverlayArea overlay =
+        Peer().GraphicChildrenArea({painted.left, painted.top, painted.right, painted.bottom});
+    const TRect area = overlay.Area;
+    if (area.IsEmpty())
+        return;
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = area.Width();
+    info.bmiHeader.biHeight = -area.Height();
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!bitmap)
+        return;
+    HDC dc = GetDC(Hwnd());
+    HDC memory = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, area.Width(), area.Height(), dc, area.Left, area.Top, SRCCOPY);
+    GdiFlush();
+    TPixelBuffer pixels =
+        TPixelBuffer::View(static_cast<uint8_t*>(bits), area.Width(), area.Height(), area.Width() * 4, 1);
+    if (!overlay.Opaque)
+        for (int y = 0; y < pixels.Height(); ++y)
+            for (int x = 0; x < pixels.Width(); ++x)
+                pixels.Pixels(y)[x] |= 0xFF000000u;
+    Peer().PaintGraphicChildren(pixels, TRegion(area));
+    GdiFlush();
+    BitBlt(dc, area.Left, area.Top, area.Width(), area.Height(), memory, 0, 0, SRCCOPY);
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    ReleaseDC(Hwnd(), dc);
+    DeleteObject(bitmap);
 }
 
 bool ReflectToControl(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {

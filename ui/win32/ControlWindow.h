@@ -3,7 +3,8 @@
 // field, a track bar), subclassed, in the client window of its parent. What the system control
 // tells its parent (WM_COMMAND, WM_NOTIFY, WM_HSCROLL, WM_VSCROLL, WM_CTLCOLOR*) the parent hands
 // back to it (Reflection.h), so that each control hears its own notifications. Enter and
-// Escape that the control does not use itself press its window's default or cancel button.
+// Escape that the control does not use itself press its window's default or cancel button. The
+// graphic children of the control (a label in a group box) are drawn over what the system painted.
 
 #include "ui/win32/NativeWindow.h"
 #include "ui/win32/Reflection.h"
@@ -33,6 +34,9 @@ protected:
     void ApplyFont(const TFont& font) override;
 
 private:
+    // Draws the graphic children inside the rectangle that the system has just painted.
+    void PaintGraphicChildren(const RECT& painted);
+
     const wchar_t* FClassName;
 };
 

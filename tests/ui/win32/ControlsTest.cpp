@@ -557,3 +557,50 @@ TEST_F(ControlsTest, TheFocusOfTheGroupGoesToItsCheckedButton) {
 }
 
 } // namespace
+
+namespace {
+
+// A control with a graphic child over the left half of the area given: a child of one colour.
+class OverlayPeer : public FakePeer {
+public:
+    TRect Area;
+    std::vector<TRect> Painted;
+    TOverlayArea GraphicChildrenArea(const TRect& area) const override {
+        return {IntersectRect(Area, area), false};
+    }
+    void PaintGraphicChildren(TPixelBuffer& target, const TRegion& region) override {
+        Painted.push_back(region.Bounds());
+        for (int y = 0; y < target.Height(); ++y)
+            for (int x = 0; x < target.Width() / 2; ++x)
+                target.Pixels(y)[x] = 0xFF0000FF;
+    }
+};
+
+TEST(ControlsOverlay, GraphicChildrenAreDrawnOverWhatTheSystemPainted) {
+    FakePeer hostPeer;
+    FakeAccessible accessible;
+    std::unique_ptr<TNativeWindow> host = CoreBackend().NewSurface(hostPeer, accessible, nullptr);
+    OverlayPeer peer;
+    peer.Area = {10, 20, 50, 40};
+    std::unique_ptr<TGroupBoxWindow> group =
+        ControlsBackend().NewGroupBox(peer, accessible, host.get(), [](int) {});
+    group->SetCaption("Box");
+    group->SetColors(clWhite, clBlack);
+    group->SetBounds({0, 0, 200, 100});
+    group->SetVisible(true);
+    host->SetBounds({0, 0, 300, 200});
+    host->SetVisible(true);
+    const HWND hwnd = HwndOf(*group);
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    ASSERT_FALSE(peer.Painted.empty());
+    EXPECT_EQ(peer.Painted.back(), peer.Area);
+    HDC dc = GetDC(hwnd);
+    const COLORREF blue = 0xFF0000;
+    EXPECT_EQ(GetPixel(dc, 15, 25), blue);
+    EXPECT_EQ(GetPixel(dc, 29, 39), blue);
+    EXPECT_EQ(GetPixel(dc, 30, 25), static_cast<COLORREF>(clWhite)); // the box's background
+    EXPECT_EQ(GetPixel(dc, 5, 25), static_cast<COLORREF>(clWhite));
+    ReleaseDC(hwnd, dc);
+}
+
+} // namespace
