@@ -8,6 +8,37 @@
 
 namespace ui::win32 {
 
+namespace {
+
+// How far an arrow key moves among radio buttons: 1 on, -1 back, 0 for another key.
+int ArrowStep(WPARAM key) {
+    switch (key) {
+    case VK_DOWN:
+    case VK_RIGHT:
+        return 1;
+    case VK_UP:
+    case VK_LEFT:
+        return -1;
+    default:
+        return 0;
+    }
+}
+
+// A radio button hands the arrow keys to its box too, which moves among the buttons with them.
+class RadioButton : public PartWindow {
+public:
+    using PartWindow::PartWindow;
+
+protected:
+    LRESULT Handle(UINT msg, WPARAM wParam, LPARAM lParam) override {
+        if (msg == WM_KEYDOWN && ArrowStep(wParam) != 0)
+            return SendMessageW(GetParent(Hwnd()), msg, wParam, lParam);
+        return PartWindow::Handle(msg, wParam, lParam);
+    }
+};
+
+} // namespace
+
 GroupBoxWindow::GroupBoxWindow(TWindowPeer& peer, HWND parent, std::function<void(int index)> buttonClicked)
     : ControlWindow(peer, parent, L"BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN, false),
       FButtonClicked(std::move(buttonClicked)) {}
@@ -46,7 +77,7 @@ void GroupBoxWindow::SetButtons(const std::vector<std::string>& captions) {
                                     WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_AUTORADIOBUTTON, 0, 0, 0, 0,
                                     Hwnd(), nullptr, GetModuleHandleW(nullptr), nullptr);
         SendMessageW(hwnd, WM_SETFONT, font, FALSE);
-        FButtons.push_back(std::make_unique<PartWindow>(hwnd, *this));
+        FButtons.push_back(std::make_unique<RadioButton>(hwnd, *this));
     }
 }
 
@@ -111,6 +142,10 @@ LRESULT GroupBoxWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
             FButtonClicked(static_cast<int>(it - FButtons.begin()));
         return 0;
     }
+    case WM_KEYDOWN:
+        if (ArrowStep(wParam) != 0 && MoveAmongButtons(ArrowStep(wParam)))
+            return 0;
+        break;
     case WM_SETFOCUS: {
         const LRESULT result = ControlWindow::Handle(msg, wParam, lParam);
         if (HWND button = FocusButton()) {
@@ -124,6 +159,25 @@ LRESULT GroupBoxWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
         break;
     }
     return ControlWindow::Handle(msg, wParam, lParam);
+}
+
+// An arrow key on a radio button focuses the next one, round the box, and clicks it, as the user's
+// choice.
+bool GroupBoxWindow::MoveAmongButtons(int step) {
+    const auto count = static_cast<int>(FButtons.size());
+    const HWND focus = GetFocus();
+    int at = -1;
+    for (int i = 0; i < count; ++i)
+        if (Button(i) == focus)
+            at = i;
+    if (at < 0)
+        return false;
+    const HWND next = Button(((at + step) % count + count) % count);
+    FPassingFocus = true;
+    ::SetFocus(next);
+    FPassingFocus = false;
+    SendMessageW(next, BM_CLICK, 0, 0);
+    return true;
 }
 
 // The box's own caption.

@@ -2,7 +2,7 @@
 // A group box (BUTTON, BS_GROUPBOX) and the radio buttons of a radio group inside it
 // (BS_AUTORADIOBUTTON), whose clicks come to the box as WM_COMMAND. The box fills its background
 // and gives the caption and the buttons their colours (WM_CTLCOLORSTATIC, WM_CTLCOLORBTN). The
-// focus given to the box goes to its checked button, or the first.
+// focus given to the box goes to its checked button, or the first; the arrow keys move among them.
 
 #include "ui/controls/ControlsBackend.h"
 #include "ui/win32/ControlWindow.h"
@@ -35,6 +35,9 @@ protected:
 private:
     // The colours of the caption and a button's text, where they are set.
     LRESULT Colors(HDC dc);
+    // Moves the focus from the focused button by step (1 on, -1 back) and clicks the button it
+    // comes to; false where no button of the box has the focus.
+    bool MoveAmongButtons(int step);
     // The button that takes the focus given to the box.
     HWND FocusButton() const;
 

@@ -112,4 +112,8 @@ void RichEditWindow::SetColors(TColor background, TColor text) {
     SendMessageW(Hwnd(), EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&cf));
 }
 
+bool RichEditWindow::UsesKey(WPARAM key) const {
+    return key == VK_RETURN;
+}
+
 } // namespace ui::win32

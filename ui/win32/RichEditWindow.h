@@ -15,6 +15,11 @@ public:
     void ShowDocument(const TRichDocument& document, const TFont& font, TColorScheme scheme) override;
     void SetOptions(const TTextBoxOptions& options) override;
     void SetColors(TColor background, TColor text) override;
+
+protected:
+    // The box keeps Enter, as a box of lines does, so that Enter in it never presses the window's
+    // default button; read-only, it does nothing with it.
+    bool UsesKey(WPARAM key) const override;
 };
 
 } // namespace ui::win32
