@@ -556,10 +556,6 @@ TEST_F(ControlsTest, TheFocusOfTheGroupGoesToItsCheckedButton) {
     EXPECT_THAT(C.Log, IsEmpty());
 }
 
-} // namespace
-
-namespace {
-
 // A control with a graphic child over the left half of the area given: a child of one colour.
 class OverlayPeer : public FakePeer {
 public:
@@ -601,6 +597,29 @@ TEST(ControlsOverlay, GraphicChildrenAreDrawnOverWhatTheSystemPainted) {
     EXPECT_EQ(GetPixel(dc, 30, 25), static_cast<COLORREF>(clWhite)); // the box's background
     EXPECT_EQ(GetPixel(dc, 5, 25), static_cast<COLORREF>(clWhite));
     ReleaseDC(hwnd, dc);
+}
+
+// The combo box's field holds the focus for the box: Tab in it goes on along the window's tab
+// order, and the control hears once of the focus coming and once of it going.
+TEST_F(ControlsTest, TabGoesThroughTheComboFieldAlongTheTabOrder) {
+    for (TNativeWindow* window :
+         {static_cast<TNativeWindow*>(C.Button.get()), static_cast<TNativeWindow*>(C.Combo.get()),
+          static_cast<TNativeWindow*>(C.Memo.get())})
+        window->SetFocusPolicy(TFocusPolicy::fpTabAndClick);
+    C.Host->SetTabChain({C.Button.get(), C.Combo.get(), C.Memo.get()});
+    SetFocus(HwndOf(*C.Button));
+    const size_t ins = C.Peer.FocusIns.size();
+    const int outs = C.Peer.FocusOuts;
+    Key(HwndOf(*C.Button), VK_TAB);
+    EXPECT_EQ(GetFocus(), C.Edit());
+    EXPECT_EQ(C.Peer.FocusIns.size(), ins + 1);
+    EXPECT_EQ(C.Peer.FocusIns.back(), TFocusWay::fwTab);
+    EXPECT_EQ(C.Peer.FocusOuts, outs + 1);
+    Key(C.Edit(), VK_TAB);
+    EXPECT_EQ(GetFocus(), HwndOf(*C.Memo));
+    EXPECT_EQ(C.Peer.FocusIns.size(), ins + 2);
+    EXPECT_EQ(C.Peer.FocusOuts, outs + 2);
+    EXPECT_THAT(C.Log, IsEmpty());
 }
 
 } // namespace
