@@ -228,7 +228,15 @@ const ProgramRow ProgramRows[] = {
          EXPECT_EQ(c.Edit(), nullptr);
          EXPECT_THAT(ComboEntries(combo), ElementsAre("two", "three"));
          EXPECT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), 0);
+         // Made anew where it was, as it was.
          EXPECT_TRUE(IsWindowVisible(combo));
+         EXPECT_EQ(GetParent(combo), HwndOf(*c.Host));
+         RECT r;
+         GetWindowRect(combo, &r);
+         MapWindowPoints(nullptr, HwndOf(*c.Host), reinterpret_cast<POINT*>(&r), 2);
+         EXPECT_EQ(r.left, 0);
+         EXPECT_EQ(r.top, 110);
+         EXPECT_EQ(r.right, 300);
      }},
     {{"ComboClearedAndOpened"},
      [](Controls& c) {
