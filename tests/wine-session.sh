@@ -21,7 +21,10 @@ stop_xvfb() {
 case $1 in
 start)
     exec </dev/null >/dev/null 2>&1
-    stop_xvfb # one left by a run that was cut short
+    # What a run that was cut short left: its server, whose desktop is on its X server, and that.
+    wineserver --kill 2>/dev/null || true
+    wineserver --wait 2>/dev/null || true
+    stop_xvfb
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" &
     echo $! >"$pid_file"
     # Xvfb writes the number once it takes clients; a bounded wait for it.
@@ -37,6 +40,8 @@ start)
     # Leaves by itself a while after the last program, should the run be cut short.
     wineserver --persistent=30
     wine wineboot
+    # A program that crashes ends: on a display Wine's debugger would wait for a click on its box.
+    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f
     ;;
 stop)
     # A server that has already left needs no ending.

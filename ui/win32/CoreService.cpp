@@ -2,6 +2,7 @@
 
 #include "ui/base/Exception.h"
 #include "ui/core/SaveDialog.h"
+#include "ui/win32/FormWindow.h"
 #include "ui/win32/Guarded.h"
 #include "ui/win32/PostedTasks.h"
 #include "ui/win32/Surface.h"
@@ -110,8 +111,8 @@ std::unique_ptr<TNativeWindow> CoreService::NewSurface(TWindowPeer& peer, TAcces
     return std::make_unique<Surface>(peer, ClientHwndOf(parent));
 }
 
-std::unique_ptr<TFormWindow> CoreService::NewFormWindow(TWindowPeer&, TAccessiblePeer&) {
-    throw EInvalidOperation("The Windows backend makes no windows yet");
+std::unique_ptr<TFormWindow> CoreService::NewFormWindow(TWindowPeer& peer, TAccessiblePeer&) {
+    return std::make_unique<FormWindow>(peer);
 }
 
 // Graphic controls are not told to assistive technology yet: the backend's accessibility comes

@@ -4,6 +4,7 @@
 
 #include "FakePeer.h"
 #include "NamedRow.h"
+#include "NativeHandle.h"
 #include "Pump.h"
 
 #include "ui/core/CoreBackend.h"
@@ -34,10 +35,6 @@ std::string TextOf(HWND hwnd) {
     wchar_t text[512] = {};
     GetWindowTextW(hwnd, text, 512);
     return win32::FromWide(text);
-}
-
-HWND HwndOf(TNativeWindow& window) {
-    return win32::NativeOf(&window)->Hwnd();
 }
 
 DWORD StyleOf(HWND hwnd) {

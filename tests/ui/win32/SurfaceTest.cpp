@@ -3,6 +3,7 @@
 
 #include "FakePeer.h"
 #include "NamedRow.h"
+#include "NativeHandle.h"
 #include "Pump.h"
 
 #include "ui/core/CoreBackend.h"
@@ -19,10 +20,6 @@ using namespace ui;
 using testing::ElementsAre;
 
 namespace {
-
-HWND HwndOf(TNativeWindow& window) {
-    return win32::NativeOf(&window)->Hwnd();
-}
 
 // The colour GetPixel reads of a pixel of the layer's (0xAARRGGBB).
 COLORREF ScreenColor(uint32_t pixel) {
