@@ -5,10 +5,18 @@
 #include "ui/win32/WideText.h"
 
 #include <algorithm>
+#include <uxtheme.h>
 
 namespace ui::win32 {
 
 namespace {
+
+// Stored forms place the children of a group box for the classic frame, and a themed box and its
+// buttons would draw their texts in the theme's colour, whatever WM_CTLCOLOR* sets: the box and
+// its buttons are drawn classic.
+void DrawClassic(HWND hwnd) {
+    SetWindowTheme(hwnd, L"", L"");
+}
 
 // How far an arrow key moves among radio buttons: 1 on, -1 back, 0 for another key.
 int ArrowStep(WPARAM key) {
@@ -41,7 +49,9 @@ protected:
 
 GroupBoxWindow::GroupBoxWindow(TWindowPeer& peer, HWND parent, std::function<void(int index)> buttonClicked)
     : ControlWindow(peer, parent, L"BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN, false),
-      FButtonClicked(std::move(buttonClicked)) {}
+      FButtonClicked(std::move(buttonClicked)) {
+    DrawClassic(Hwnd());
+}
 
 GroupBoxWindow::~GroupBoxWindow() {
     Destroy();
@@ -77,6 +87,7 @@ void GroupBoxWindow::SetButtons(const std::vector<std::string>& captions) {
                                     WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_AUTORADIOBUTTON, 0, 0, 0, 0,
                                     Hwnd(), nullptr, GetModuleHandleW(nullptr), nullptr);
         SendMessageW(hwnd, WM_SETFONT, font, FALSE);
+        DrawClassic(hwnd);
         FButtons.push_back(std::make_unique<RadioButton>(hwnd, *this));
     }
 }

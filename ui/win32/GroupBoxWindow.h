@@ -1,5 +1,5 @@
 #pragma once
-// A group box (BUTTON, BS_GROUPBOX) and the radio buttons of a radio group inside it
+// A group box (BUTTON, BS_GROUPBOX, drawn classic) and the radio buttons of a radio group inside it
 // (BS_AUTORADIOBUTTON), whose clicks come to the box as WM_COMMAND. The box fills its background
 // and gives the caption and the buttons their colours (WM_CTLCOLORSTATIC, WM_CTLCOLORBTN). The
 // focus given to the box goes to its checked button, or the first; the arrow keys move among them.
