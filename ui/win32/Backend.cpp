@@ -1,8 +1,10 @@
 #include "ui/win32/Backend.h"
 
+#include "ui/controls/ControlsBackend.h"
 #include "ui/core/CoreBackend.h"
 #include "ui/graphics/GraphicsBackend.h"
 #include "ui/util/NumberFormat.h"
+#include "ui/win32/ControlsService.h"
 #include "ui/win32/CoreService.h"
 #include "ui/win32/GraphicsService.h"
 #include "ui/win32/WinApi.h"
@@ -26,6 +28,8 @@ void InstallBackend() {
     InstallGraphicsBackend(&graphics);
     static CoreService core;
     InstallCoreBackend(&core);
+    static ControlsService controls;
+    InstallControlsBackend(&controls);
     SetUserDecimalSeparator(UserDecimalSeparator());
 }
 

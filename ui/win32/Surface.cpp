@@ -2,6 +2,7 @@
 
 #include "ui/base/Region.h"
 #include "ui/graphics/PixelBuffer.h"
+#include "ui/win32/ButtonWindow.h"
 
 #include <memory>
 
@@ -112,7 +113,8 @@ bool Surface::KeyDown(WPARAM key) {
         return false;
     auto layerKey = static_cast<uint16_t>(key);
     Peer().KeyDown(layerKey, KeyShift());
-    return layerKey == 0;
+    // Enter and Escape that the control leaves alone press its window's default or cancel button.
+    return layerKey == 0 || ((key == VK_RETURN || key == VK_ESCAPE) && PressRoleButton(Hwnd(), key));
 }
 
 void Surface::ToldShown() {

@@ -2,6 +2,7 @@
 
 #include "ui/base/Exception.h"
 #include "ui/win32/Guarded.h"
+#include "ui/win32/Reflection.h"
 
 namespace ui::win32 {
 
@@ -117,7 +118,10 @@ LRESULT CALLBACK Window::Procedure(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lP
         return result;
     }
     LRESULT result = 0;
-    Guarded([&] { result = window->Handle(msg, wParam, lParam); });
+    Guarded([&] {
+        if (!ReflectToControl(msg, wParam, lParam, result))
+            result = window->Handle(msg, wParam, lParam);
+    });
     return result;
 }
 
