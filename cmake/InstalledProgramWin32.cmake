@@ -13,5 +13,8 @@ function(mx_install_program target name)
     set(summary "${first}${rest}")
     set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
     mx_add_windows_resources(${target} "${summary}")
+    # The card icon that the program gives its windows: the backend shows the icon resource drawn
+    # from the same picture.
+    mx_add_resources(${target} ${PROJECT_SOURCE_DIR}/packaging/mx4820.svg)
     install(TARGETS ${target} RUNTIME DESTINATION . COMPONENT programs)
 endfunction()

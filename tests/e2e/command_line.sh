@@ -23,11 +23,14 @@ run() {
         2>"$err" || STATUS=$?
 }
 
+# first_line FILE: the file's first line, whether its lines end as on Linux or as on Windows.
+first_line() { head -n 1 "$1" | tr -d '\r'; }
+
 # expect WHAT STATUS FILE FIRST_LINE OTHER_FILE: the status, the first line of FILE, and nothing
 # on the other stream.
 expect() {
     [ "$STATUS" = "$2" ] || { echo "$1 ended with status $STATUS, not $2:"; cat "$out" "$err"; exit 1; }
-    [ "$(head -n 1 "$3")" = "$4" ] || { echo "$1 began with '$(head -n 1 "$3")', not '$4'"; exit 1; }
+    [ "$(first_line "$3")" = "$4" ] || { echo "$1 began with '$(first_line "$3")', not '$4'"; exit 1; }
     [ ! -s "$5" ] || { echo "$1 wrote on the wrong stream too:"; cat "$5"; exit 1; }
 }
 

@@ -34,7 +34,7 @@ xdotool key Return
 expect_trace "GetNumCards" "QueryCardInfo 0" "RelOutPortB 0 16 1"
 
 # The slider lies at 10, 64 in the window (8, 16 for its group box, 2, 48 within that).
-eval "$(xdotool getwindowgeometry --shell "$window")"
+client_geometry "$window"
 xdotool mousemove $((X + 10 + 4)) $((Y + 64 + 8)) click 1
 xdotool key Right
 expect_trace "GetNumCards" "QueryCardInfo 0" "RelOutPortB 0 16 1" "RelOutPort 0 12 1"

@@ -14,7 +14,7 @@ pid=$!
 
 window=$(focus_window "Win32 DAC Sample")
 # Memo1 lies at 8, 168 in the window, 369 x 105.
-eval "$(xdotool getwindowgeometry --shell "$window")"
+client_geometry "$window"
 xdotool mousemove $((X + 8 + 100)) $((Y + 168 + 50)) click 1
 xdotool key ctrl+v shift+Insert ctrl+shift+Insert
 xdotool click 2

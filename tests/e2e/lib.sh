@@ -66,11 +66,18 @@ wait_window() { wait_until "the window \"$2\" was not $1" "window_$1" "$2"; }
 windows_at_least() { [ "$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l)" -ge "$2" ]; }
 
 # give_focus WINDOW: gives the window the keyboard focus and waits until it has it, with the bound
-# and message of the other waits rather than xdotool's --sync, whose bound is xdotool's own.
+# and message of the other waits rather than xdotool's --sync, whose bound is xdotool's own. Under
+# a window manager the window is activated, as a user's click would: Wine gives its windows' input
+# to the window that the window manager made the active one.
 has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 give_focus() {
     [ -n "$1" ] || { echo "no window to give the focus to" >&2; return 1; }
-    xdotool windowfocus "$1" || return 1
+    if window_manager_runs; then
+        xdotool windowactivate "$1" || return 1
+    else
+        xdotool windowfocus "$1" || return 1
+    fi
     wait_until "the window $1 did not take the focus" has_focus "$1"
 }
 
@@ -149,7 +156,7 @@ start_window_manager() {
     begun=$(now_microseconds)
     bound=$(bound_from_now)
     until passed "$bound"; do
-        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+        if window_manager_runs; then
             rm -f "$log"
             log_wait "$begun" "the window manager did not claim the screen"
             return 0
@@ -168,10 +175,18 @@ start_window_manager() {
 
 # client_geometry WINDOW: sets X, Y, WIDTH and HEIGHT to the window's client area on the screen
 # (xwininfo's absolute corner; xdotool's position is off by the frame under a window manager).
+# Wine draws the frame and caption of a tool window itself, inside the X window, and asks the window
+# manager for none: where E2E_SELF_FRAME gives that frame's widths ("LEFT TOP RIGHT BOTTOM"), a
+# window without a frame of the window manager's has its client area inside them.
 client_geometry() {
     eval "$(xwininfo -id "$1" | awk -F: '
         /Absolute upper-left X/ { print "X=" $2 } /Absolute upper-left Y/ { print "Y=" $2 }
         /^ *Width/ { print "WIDTH=" $2 } /^ *Height/ { print "HEIGHT=" $2 }' | tr -d ' ')"
+    [ -n "${E2E_SELF_FRAME:-}" ] || return 0
+    [ "$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/^.* = //p')" = "0, 0, 0, 0" ] || return 0
+    local left top right bottom
+    read -r left top right bottom <<<"$E2E_SELF_FRAME"
+    X=$((X + left)) Y=$((Y + top)) WIDTH=$((WIDTH - left - right)) HEIGHT=$((HEIGHT - top - bottom))
 }
 
 # outer_frame WINDOW: sets OUTER to "X Y WIDTH HEIGHT" of the window's outer frame on the screen:

@@ -17,7 +17,7 @@ wait_window shown "Instructions for Settings utility"
 window=$(focus_window Setup)
 
 # Wait until something is painted in the middle of the window, where the photograph sits.
-eval "$(xdotool getwindowgeometry --shell "$window")"
+client_geometry "$window"
 middle_painted() {
     local colour
     import -window root -crop 1x1+$((X + WIDTH / 2))+$((Y + HEIGHT / 2)) "$shot" 2>/dev/null || return 1

@@ -20,6 +20,13 @@ key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\MX-4820'
 programs="Settings.exe DAC.exe CardCheck.exe"
 shortcuts="MX-4820 Settings.lnk|MX-4820 DAC.lnk|MX-4820 CardCheck.lnk|Uninstall MX-4820.lnk"
 
+# A failed check leaves no installation behind for the next run.
+clean_up() {
+    rm -rf "$folder" "$menu"
+    wine reg delete "$key" /f >/dev/null 2>&1 || true
+}
+trap clean_up EXIT
+
 registered() {
     wine reg query "$key" >/dev/null 2>&1
 }

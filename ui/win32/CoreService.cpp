@@ -2,6 +2,7 @@
 
 #include "ui/base/Exception.h"
 #include "ui/core/SaveDialog.h"
+#include "ui/win32/FormKeys.h"
 #include "ui/win32/FormWindow.h"
 #include "ui/win32/Guarded.h"
 #include "ui/win32/PostedTasks.h"
@@ -17,10 +18,15 @@ namespace ui::win32 {
 
 namespace {
 
-// Takes the message off the queue and hands it to its window; false for WM_QUIT.
+// Takes the message off the queue and hands it to its window, unless its form answers it; false for
+// WM_QUIT.
 bool Deliver(MSG& msg) {
     if (msg.message == WM_QUIT)
         return false;
+    bool taken = false;
+    Guarded([&] { taken = TakeFormKey(msg); });
+    if (taken)
+        return true;
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
     return true;

@@ -63,7 +63,7 @@ HFONT FontCache::Get(const TFont& font, double ratio) {
     const Key key = KeyOf(font, ratio);
     if (const auto found = FFonts.find(key); found != FFonts.end())
         return found->second;
-    if (FFonts.size() >= Capacity)
+    if (FCapacity != Unlimited && FFonts.size() >= FCapacity)
         Clear();
     const HFONT made = Make(key);
     FFonts.emplace(key, made);

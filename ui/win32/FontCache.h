@@ -15,7 +15,10 @@ namespace ui::win32 {
 
 class FontCache {
 public:
-    FontCache() = default;
+    // Past capacity fonts, the cache starts afresh; a cache whose fonts are handed on to windows
+    // that keep them (WM_SETFONT) must never do that, and has no limit.
+    static constexpr size_t Unlimited = 0;
+    explicit FontCache(size_t capacity = 64) : FCapacity(capacity) {}
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
     ~FontCache();
@@ -33,9 +36,9 @@ private:
     static HFONT Make(const Key& key);
     void Clear();
 
-    // Few fonts are in use at a time; past this many, the cache starts afresh rather than
-    // growing with every size a zooming page asks for.
-    static constexpr size_t Capacity = 64;
+    // Few fonts are in use at a time; past this many, a cache starts afresh rather than growing
+    // with every size a zooming page asks for.
+    size_t FCapacity;
     std::map<Key, HFONT> FFonts;
 };
 

@@ -39,6 +39,9 @@ public:
     bool IsActive() const override;
     void ReleaseWindow() override;
 
+    // The keys of one of the menu's shortcuts, pressed in the window: the entry is clicked.
+    bool PressShortcut(const ShortcutKey& key) { return FMenu.PressShortcut(key); }
+
 protected:
     LRESULT Handle(UINT msg, WPARAM wParam, LPARAM lParam) override;
 

@@ -68,6 +68,18 @@ bool MenuBar::Command(UINT id) {
     return true;
 }
 
+bool MenuBar::PressShortcut(const ShortcutKey& key) {
+    for (const auto& [id, item] : FById) {
+        if (item->ShortCut().empty() || ParseShortcut(item->ShortCut()) != key)
+            continue;
+        if (!item->Enabled())
+            return false;
+        item->Click();
+        return true;
+    }
+    return false;
+}
+
 void MenuBar::Add(TMenuItem* item) {
     if (!item->Visible() || !ParentPresent(item) || Present(item))
         return;

@@ -4,6 +4,7 @@
 // is not visible has no item; one with sub-entries has a drop-down menu of its own. Each item has a
 // number of its own, which WM_COMMAND brings back when the user picks it.
 
+#include "ui/win32/ShortcutKey.h"
 #include "ui/win32/WinApi.h"
 
 #include <unordered_map>
@@ -32,6 +33,9 @@ public:
     // The user picked the item of that number: its entry is clicked. False for a number that is no
     // entry's.
     bool Command(UINT id);
+    // The user pressed the keys of a shortcut: the entry shown with it is clicked, if it is enabled.
+    // False where no entry has it.
+    bool PressShortcut(const ShortcutKey& key);
 
 private:
     struct Entry {
