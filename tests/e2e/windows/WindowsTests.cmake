@@ -34,3 +34,8 @@ mx_add_windows_e2e_test(e2e.windows.settings_command_line command_line.sh Settin
 mx_add_windows_e2e_test(e2e.windows.dac_command_line command_line.sh DAC "MX-4820 DAC" ${PROJECT_VERSION})
 mx_add_windows_e2e_test(e2e.windows.cardcheck_command_line command_line.sh CardCheck "MX-4820 Card Check"
                         ${PROJECT_VERSION})
+# CardCheck's list and A/D inputs through the stand-in beside it, and a stranger's HWLINK.dll in the
+# current folder, which the programs that bind the library at run time never load.
+mx_add_windows_e2e_test(e2e.windows.cardcheck windows/cardcheck.sh CardCheck)
+mx_add_windows_e2e_test(e2e.windows.stranger_library windows/stranger_library.sh CardCheck
+                        ${wrappers}/$<TARGET_FILE_NAME:Settings> $<TARGET_FILE:stranger_hwlink>)
