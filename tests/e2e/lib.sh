@@ -66,14 +66,15 @@ wait_window() { wait_until "the window \"$2\" was not $1" "window_$1" "$2"; }
 windows_at_least() { [ "$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l)" -ge "$2" ]; }
 
 # give_focus WINDOW: gives the window the keyboard focus and waits until it has it, with the bound
-# and message of the other waits rather than xdotool's --sync, whose bound is xdotool's own. Under
-# a window manager the window is activated, as a user's click would: Wine gives its windows' input
-# to the window that the window manager made the active one.
+# and message of the other waits rather than xdotool's --sync, whose bound is xdotool's own. Where
+# E2E_FOCUS_BY_ACTIVATION is set (the Windows programs, under openbox) the window is activated, as a
+# user's click would: Wine gives its windows' input to the window that the window manager made the
+# active one.
 has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 give_focus() {
     [ -n "$1" ] || { echo "no window to give the focus to" >&2; return 1; }
-    if window_manager_runs; then
+    if [ -n "${E2E_FOCUS_BY_ACTIVATION:-}" ]; then
         xdotool windowactivate "$1" || return 1
     else
         xdotool windowfocus "$1" || return 1

@@ -13,6 +13,7 @@ source "$(dirname "$0")/../lib.sh"
 # The frame that Wine draws round a tool window, with its default metrics: a border of 4 pixels, and
 # a caption of 16 above the client area.
 export E2E_SELF_FRAME="4 20 4 4"
+export E2E_FOCUS_BY_ACTIVATION=1
 script=$1
 shift
 
