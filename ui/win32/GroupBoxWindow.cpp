@@ -59,6 +59,13 @@ GroupBoxWindow::~GroupBoxWindow() {
         DeleteObject(FBackground);
 }
 
+void GroupBoxWindow::SetEnabled(bool enabled) {
+    ControlWindow::SetEnabled(enabled);
+    for (const auto& button : FButtons)
+        EnableWindow(button->Hwnd(), enabled);
+    InvalidateRect(Hwnd(), nullptr, TRUE);
+}
+
 void GroupBoxWindow::SetCaption(const std::string& caption) {
     SetWindowTextW(Hwnd(), ToWide(caption).c_str());
 }
@@ -84,8 +91,9 @@ void GroupBoxWindow::SetButtons(const std::vector<std::string>& captions) {
     const auto font = static_cast<WPARAM>(SendMessageW(Hwnd(), WM_GETFONT, 0, 0));
     for (const std::string& caption : captions) {
         HWND hwnd = CreateWindowExW(0, L"BUTTON", ToWide(caption).c_str(),
-                                    WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_AUTORADIOBUTTON, 0, 0, 0, 0,
-                                    Hwnd(), nullptr, GetModuleHandleW(nullptr), nullptr);
+                                    WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_AUTORADIOBUTTON |
+                                        (IsWindowEnabled(Hwnd()) ? 0 : WS_DISABLED),
+                                    0, 0, 0, 0, Hwnd(), nullptr, GetModuleHandleW(nullptr), nullptr);
         SendMessageW(hwnd, WM_SETFONT, font, FALSE);
         DrawClassic(hwnd);
         FButtons.push_back(std::make_unique<RadioButton>(hwnd, *this));
@@ -120,10 +128,10 @@ void GroupBoxWindow::ApplyFont(const TFont& font) {
         SendMessageW(button->Hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(ControlFont(font)), TRUE);
 }
 
-LRESULT GroupBoxWindow::Colors(HDC dc) {
+LRESULT GroupBoxWindow::Colors(HDC dc, HWND control) {
     if (!FBackground)
         return 0;
-    SetTextColor(dc, FText);
+    SetTextColor(dc, IsWindowEnabled(control) ? FText : GetSysColor(COLOR_GRAYTEXT));
     SetBkMode(dc, TRANSPARENT);
     return reinterpret_cast<LRESULT>(FBackground);
 }
@@ -140,7 +148,7 @@ LRESULT GroupBoxWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
-        if (LRESULT brush = Colors(reinterpret_cast<HDC>(wParam)))
+        if (LRESULT brush = Colors(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)))
             return brush;
         break;
     case WM_COMMAND: {
@@ -192,10 +200,10 @@ bool GroupBoxWindow::MoveAmongButtons(int step) {
 }
 
 // The box's own caption.
-bool GroupBoxWindow::Notified(UINT msg, WPARAM wParam, LPARAM, LRESULT& result) {
+bool GroupBoxWindow::Notified(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (msg != WM_CTLCOLORSTATIC && msg != WM_CTLCOLORBTN)
         return false;
-    result = Colors(reinterpret_cast<HDC>(wParam));
+    result = Colors(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     return true;
 }
 

@@ -19,6 +19,8 @@ public:
     GroupBoxWindow(TWindowPeer& peer, HWND parent, std::function<void(int index)> buttonClicked);
     ~GroupBoxWindow() override;
 
+    // The buttons go with the box: a disabled box's buttons take no click and show it.
+    void SetEnabled(bool enabled) override;
     void SetCaption(const std::string& caption) override;
     void SetColors(TColor background, TColor text) override;
     void SetButtons(const std::vector<std::string>& captions) override;
@@ -33,8 +35,9 @@ protected:
     void ApplyFont(const TFont& font) override;
 
 private:
-    // The colours of the caption and a button's text, where they are set.
-    LRESULT Colors(HDC dc);
+    // The colours of the caption or a button's text (control), where they are set; a disabled one's
+    // text is the system's grey.
+    LRESULT Colors(HDC dc, HWND control);
     // Moves the focus from the focused button by step (1 on, -1 back) and clicks the button it
     // comes to; false where no button of the box has the focus.
     bool MoveAmongButtons(int step);

@@ -561,6 +561,21 @@ TEST_F(ControlsTest, TheFocusOfTheGroupGoesToItsCheckedButton) {
     EXPECT_THAT(C.Log, IsEmpty());
 }
 
+// A disabled group's buttons are disabled with it, those it is given then too, and enabled again
+// with it: the user sees which options take no click.
+TEST_F(ControlsTest, TheButtonsOfADisabledGroupGoWithIt) {
+    Radios(C);
+    C.Group->SetEnabled(false);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(IsWindowEnabled(C.Radio(i))) << i;
+    C.Group->SetButtons({"x", "y"});
+    for (int i = 0; i < 2; ++i)
+        EXPECT_FALSE(IsWindowEnabled(C.Radio(i))) << "given while disabled: " << i;
+    C.Group->SetEnabled(true);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(IsWindowEnabled(C.Radio(i))) << "enabled again: " << i;
+}
+
 // A control with a graphic child over the left half of the area given: a child of one colour.
 class OverlayPeer : public FakePeer {
 public:
