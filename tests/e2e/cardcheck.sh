@@ -13,25 +13,10 @@ unreadable_driver_dir=$2
 pid=
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
-# The list and the help window, in the order in which they appear: both are looked for every
-# twentieth of a second, the list first, until the help window is there.
+# The list of cards comes before the help window.
 HWLINK_SIM_CARDS=7E21,7E21 "$program" &
 pid=$!
-list_first=
-bound=$(bound_from_now)
-until passed "$bound"; do
-    kill -0 "$pid" 2>/dev/null || { echo "CardCheck ended before its windows came"; exit 1; }
-    if window_shown "MX-4820 Cards installed"; then
-        list_first=${list_first:-yes}
-    fi
-    if window_shown "Instructions for Settings utility"; then
-        list_first=${list_first:-no}
-        break
-    fi
-    sleep 0.05
-done
-[ "$list_first" = yes ] ||
-    { echo "the help window came before the card list (or neither came within $E2E_WAIT_SECONDS s)"; exit 1; }
+expect_card_list_before_help "$pid" || exit 1
 awk '$6 ~ /\/libhwlink\.so$/ { found = 1 } END { exit !found }' "/proc/$pid/maps" ||
     { echo "CardCheck did not bind the driver library for its card list"; exit 1; }
 kill "$pid"

@@ -109,6 +109,29 @@ focus_window() {
     echo "$window"
 }
 
+# expect_card_list_before_help PID: the program's list of installed cards opens before its help
+# window: both are looked for every twentieth of a second, the list first, until the help window is
+# there. Fails with a message otherwise, or when the program ends first.
+expect_card_list_before_help() {
+    local list_first= bound
+    bound=$(bound_from_now)
+    until passed "$bound"; do
+        kill -0 "$1" 2>/dev/null || { echo "the program ended before its windows came"; return 1; }
+        if window_shown "MX-4820 Cards installed"; then
+            list_first=${list_first:-yes}
+        fi
+        if window_shown "Instructions for Settings utility"; then
+            list_first=${list_first:-no}
+            break
+        fi
+        sleep 0.05
+    done
+    [ "$list_first" = yes ] || {
+        echo "the help window came before the card list (or neither came within $E2E_WAIT_SECONDS s)"
+        return 1
+    }
+}
+
 # wait_for_exit PID: waits for the program, a child of this shell, to end and sets EXIT_STATUS to
 # its status. (Not in a command substitution: only this shell can wait for it.)
 wait_for_exit() {

@@ -14,21 +14,7 @@ trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true; rm -f "$trace"' EXIT
 
 HWLINK_SIM_CARDS=7E21,7E21 HWLINK_SIM_TRACE="$trace" "$program" &
 pid=$!
-list_first=
-bound=$(bound_from_now)
-until passed "$bound"; do
-    kill -0 "$pid" 2>/dev/null || { echo "CardCheck ended before its windows came"; exit 1; }
-    if window_shown "MX-4820 Cards installed"; then
-        list_first=${list_first:-yes}
-    fi
-    if window_shown "Instructions for Settings utility"; then
-        list_first=${list_first:-no}
-        break
-    fi
-    sleep 0.05
-done
-[ "$list_first" = yes ] ||
-    { echo "the help window came before the card list (or neither came within $E2E_WAIT_SECONDS s)"; exit 1; }
+expect_card_list_before_help "$pid" || exit 1
 grep -q '/HWLINK\.dll$' "/proc/$pid/maps" || { echo "CardCheck did not bind HWLINK.dll for its card list"; exit 1; }
 grep -qx 'GetNumCards' "$trace" || { echo "the card list did not ask the library for the cards:"; cat "$trace"; exit 1; }
 
